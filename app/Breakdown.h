@@ -1,0 +1,21 @@
+// The calculator's breakdown: from the total of an invoice (taxes included,
+// withholding deducted) and the IVA, RE and IRPF rate texts, the taxable base
+// and the three amounts, each as the text shown in its field.
+//
+//   TOTAL = BASE + IVA amount + RE amount - IRPF amount
+//
+// Everything works in ten-thousandths and truncates; each amount is rounded to
+// cents only when written, so the four may miss the total by a cent.
+#pragma once
+
+#include "CString.h"
+
+struct Breakdown {
+    CString base, iva, re, irpf;
+};
+
+// Shown in all four fields when a result does not fit the currency range.
+inline constexpr const char* kOutOfRangeText = "Fuera de rango";
+
+Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CString& re,
+                           const CString& irpf);

@@ -1,0 +1,154 @@
+// moneda: Spanish money and text routines.
+//
+// Texts are CString values of code page 1252 bytes, taken and returned by
+// value; no routine keeps state between calls, and every routine answers every
+// input without an error: unreadable text reads as zero, checks answer 1 or 0,
+// look-ups answer a fixed text. Spanish notation throughout: "-" before a
+// negative value, "." between groups of three whole digits, "," before the
+// decimals ("-1.234,56").
+//
+// Each family lives in a source file of its own:
+//   divisa.cpp           currency amounts as text, integer text builders
+//   lectura.cpp          numbers read from text
+//   formato.cpp          doubles and integers as text, integer division
+//   importe.cpp          CImporte, an amount in euro cents, and pesetas
+//   letras.cpp           numbers and amounts in words
+//   fechas.cpp           dates and month names
+//   codificacion.cpp     the text scrambler
+//   identificadores.cpp  CCC, NIF, CIF and Social Security checks
+//   campos.cpp           text field helpers
+#pragma once
+
+#include <cstdint>
+
+#include "COleCurrency.h"
+#include "COleDateTime.h"
+#include "CString.h"
+
+// ---- Currency amounts as text -------------------------------------------
+
+// Reads an amount typed under the user's locale (see CurrencyParser.h for the
+// syntax). Always valid: an empty, unreadable or out-of-range text gives zero.
+COleCurrency TextoAMoneda(CString texto);
+
+// The amount rounded to cents (half up on the magnitude): "-1.234,57".
+CString MonedaATexto(COleCurrency importe);
+// The whole units as MonedaATexto shows them before the comma: "-1.234".
+CString MonedaATextoEntero(COleCurrency importe);
+// The amount times 166, rounded to whole units: "166.000".
+CString EurosAPesetasTexto(COleCurrency importe);
+// The amount divided by 166, written as MonedaATexto writes it.
+CString PesetasAEurosTexto(COleCurrency importe);
+// The amount rounded to whole cents, half away from zero; always valid.
+COleCurrency RedondearMoneda(COleCurrency importe);
+
+// The value with "." between groups of three digits (for the 4th, 7th, 10th
+// and 13th digit from the right); with sinRelleno 0, ancho - digits + 1 "*"
+// in front of the text.
+CString EnteroATexto(int valor, int sinRelleno, int ancho);
+CString EnteroATexto(long valor, int sinRelleno, int ancho);
+CString EnteroATexto(long long valor, int sinRelleno, int ancho);
+// The plain decimal digits of a value (a negative value keeps its "-").
+CString EnteroACifras(int valor);
+// The text padded on the left with "0" to exactly n characters, or its last n.
+CString RellenarCeros(CString texto, int n);
+
+// ---- Numbers read from text ---------------------------------------------
+
+// The whole part of a number: digits accumulate, "," stops the reading, every
+// other character is skipped, and a leading "-" negates. The integer readers
+// wrap silently modulo 2^32 and 2^64.
+int NumeroANumero(CString texto);
+double NumeroANumeroDouble(CString texto);
+long long NumeroANumeroInt64(CString texto);
+// A number with decimals, or a chain of "+", "-", "*" and "/" evaluated from
+// the right with no precedence ("2*3+4" is 14). Callers pass 0.0 and 0.
+double NumeroANumeroDoubleEx(CString texto, double acumulado, int decimales);
+// base multiplied by itself exponente times, from 1.0.
+double Potencia(double base, int exponente);
+
+// ---- Doubles and integers as text, integer division ------------------------
+
+CString DoubleATexto(double valor, int sinRelleno, int ancho);
+CString EnteroATextoCeros(int valor, int n);
+int CocienteEntero(int a, int b);
+int RestoEntero(int a, int b);
+int CocienteRedondeado(int a, int b);
+// Every decimal of the binary value: 1.1 gives "1,100000000000000088817841970012523233890533447265625".
+CString DoubleACifras(double valor);
+
+// ---- Money value in euros and pesetas -----------------------------------
+
+// An amount in whole euro cents, converted to pesetas at 166.386 per euro.
+class CImporte {
+public:
+    CImporte() = default;
+    CImporte(std::int32_t centimos) : m_centimos(centimos) {}
+    CImporte(const CImporte&) = default;
+    CImporte& operator=(const CImporte&) = default;
+    virtual ~CImporte() = default;
+
+    std::int32_t Centimos() const { return m_centimos; }
+    void AsignarCentimos(std::int32_t centimos) { m_centimos = centimos; }
+    double Euros() const;
+    std::int32_t Pesetas() const;
+    void AsignarPesetas(std::int32_t pesetas);
+    void AsignarTexto(CString texto);
+    CString EurosATexto(int sinRelleno, int ancho) const;
+    CString PesetasATexto(int sinRelleno, int ancho) const;
+    CImporte operator+(const CImporte& otro) const;
+    CImporte Iva16() const;
+    CImporte Irpf15() const;
+    CString EurosEnLetras(int caso) const;
+    CString PesetasEnLetras(int caso) const;
+
+    std::int32_t m_centimos = 0;
+};
+
+// ---- Numbers, amounts and dates in words --------------------------------
+
+// Gender: 0 masculine before a noun, 1 feminine, 2 masculine standing alone.
+// Case: 0 capitals, 1 small letters, any other as built. Every word begins
+// with one blank.
+CString NumeroALetras(long long numero, int genero, int caso);
+CString NumeroALetras(long numero, int genero, int caso);
+CString NumeroALetras(int numero, int genero, int caso);
+CString ImporteEnLetras(COleCurrency importe);
+
+CString MesEnLetras(COleDateTime fecha);
+CString FechaEnCifras(COleDateTime fecha);
+CString FechaEnLetras(COleDateTime fecha);
+CString AnioEnCifras(COleDateTime fecha);
+CString MesEnMayusculas(int mes);
+int NumeroDeMes(CString mes);
+
+// ---- The text scrambler ---------------------------------------------------
+
+CString CodificarTexto(CString texto);
+CString DecodificarTexto(CString texto);
+
+// ---- Spanish identifier checks ------------------------------------------
+
+CString DigitosControlCCC(CString entidad, CString oficina, CString cuenta);
+int ValidarCCC(CString entidad, CString oficina, CString control, CString cuenta);
+char LetraNIF(int numero);
+char LetraNIFDeTexto(CString texto);
+int ValidarCIF(CString cif);
+CString TipoEntidadCIF(char letra);
+int ValidarSeguridadSocial(CString numero);
+CString EliminarCaracteres(CString conjunto, CString texto);
+
+// ---- Text field helpers -------------------------------------------------
+
+CString AjustarIzquierda(CString texto, int n);
+CString AjustarDerecha(CString texto, int n);
+CString AjustarCentro(CString texto, int n);
+CString Espacios(int n);
+CString Blancos(int n);
+CString ReemplazarTexto(CString texto, CString buscado, CString reemplazo);
+CString ReemplazarCaracter(CString texto, char buscado, char reemplazo);
+CString QuitarEspacios(CString texto);
+CString QuitarEspaciosDobles(CString texto);
+CString SoloDigitosYEspacios(CString texto);
+CString QuitarDigitosYEspacios(CString texto);
+CString PrimeraMayuscula(CString texto);

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "CString.h"
+
+TEST(CString, EmbeddedZeroAndHighBytesAreCharacters) {
+    const char bytes[] = {'a', '\0', '\xF1', '\xFF'};
+    CString text(bytes, 4);
+    EXPECT_EQ(text.GetLength(), 4);
+    EXPECT_EQ(text.GetAt(1), '\0');
+    EXPECT_EQ(text.GetAt(2), '\xF1');
+    EXPECT_EQ(text.Find('\xFF'), 3);
+    EXPECT_FALSE(text == CString("a"));
+}
+
+TEST(CString, AccessorsClampToTheText) {
+    CString text("abcdef");
+    EXPECT_EQ(text.Left(2), "ab");
+    EXPECT_EQ(text.Left(0), "");
+    EXPECT_EQ(text.Left(-3), "");
+    EXPECT_EQ(text.Left(99), "abcdef");
+    EXPECT_EQ(text.Right(2), "ef");
+    EXPECT_EQ(text.Right(-1), "");
+    EXPECT_EQ(text.Right(99), "abcdef");
+    EXPECT_EQ(text.Mid(4), "ef");
+    EXPECT_EQ(text.Mid(-5), "abcdef");
+    EXPECT_EQ(text.Mid(99), "");
+    EXPECT_EQ(text.Mid(2, 2), "cd");
+    EXPECT_EQ(text.Mid(4, 99), "ef");
+    EXPECT_EQ(text.Mid(1, -1), "");
+    EXPECT_EQ(text.GetAt(-1), '\0');
+    EXPECT_EQ(text.GetAt(6), '\0');
+}
+
+TEST(CString, FindGivesFirstPositionOrMinusOne) {
+    CString text("a-b-c");
+    EXPECT_EQ(text.Find("-"), 1);
+    EXPECT_EQ(text.Find("-", 2), 3);
+    EXPECT_EQ(text.Find("x"), -1);
+    EXPECT_EQ(text.Find(""), 0);
+    EXPECT_EQ(text.Find('c'), 4);
+    EXPECT_EQ(text.Find('-', 99), -1);
+}
+
+TEST(CString, CasingChangesOnlyAsciiLetters) {
+    CString text("Diecis\xE9is \xF1" "and\xFA 12");
+    CString upper = text;
+    upper.MakeUpper();
+    EXPECT_EQ(upper, "DIECIS\xE9IS \xF1" "AND\xFA 12");
+    CString lower = upper;
+    lower.MakeLower();
+    EXPECT_EQ(lower, "diecis\xE9is \xF1" "and\xFA 12");
+}
+
+TEST(CString, ConcatenationAndCharacterFormatting) {
+    CString text = CString("ab") + "cd" + 'e';
+    text += CString("f");
+    EXPECT_EQ('>' + text, ">abcdef");
+    CString ch;
+    ch.Format("%c", 'x');
+    EXPECT_EQ(ch, "x");
+    ch.Format("%c", 0);  // the C formatter ends the text at the zero byte
+    EXPECT_EQ(ch, "");
+}
