@@ -258,7 +258,7 @@ def banner():
     c.text(31, 6, "MORVANE", NAVY, scale=2)     # drawn twice, one row apart: bold
     c.text(9, 27, "PROGRAMA GRATUITO", GREEN, bold=True)
     c.text(9, 41, "SOFTWARE BREZO", GRAY)
-    c.text(9, 53, "WWW.BREZO.EXAMPLE.COM", BLUE)
+    c.text(9, 53, "WWW.EXAMPLE.COM", BLUE)
     return c
 
 

@@ -1,0 +1,14 @@
+#include "CButton.h"
+
+#include "Controls.h"
+#include "QtBridge.h"
+
+HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
+    auto* button = dynamic_cast<ButtonControl*>(WidgetFromHandle(m_hWnd));
+    return button ? button->SetBitmap(bitmap) : nullptr;
+}
+
+HBITMAP CButton::GetBitmap() const {
+    auto* button = dynamic_cast<ButtonControl*>(WidgetFromHandle(m_hWnd));
+    return button ? button->Bitmap() : nullptr;
+}

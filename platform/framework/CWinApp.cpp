@@ -1,0 +1,151 @@
+#include "CWinApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <map>
+
+#include "Codepage1252.h"
+#include "QtBridge.h"
+#include "Resources.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+// The buttons of each MB_ type, with the id each answers.
+struct BoxButton {
+    const char* text;
+    int id;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<BoxButton> ButtonsOf(unsigned type) {
+    switch (type & 0x0F) {
+        case 1: return {{"Aceptar", IDOK, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+        case 2: return {{"&Anular", IDABORT, QMessageBox::RejectRole}, {"&Reintentar", 4, QMessageBox::AcceptRole},
+                        {"&Omitir", 5, QMessageBox::AcceptRole}};
+        case 3: return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole},
+                        {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+        case 4: return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole}};
+        case 5: return {{"&Reintentar", 4, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+        default: return {{"Aceptar", IDOK, QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned type) {
+    switch (type & 0xF0) {
+        case 0x10: return QMessageBox::Critical;
+        case 0x20: return QMessageBox::Question;
+        case 0x30: return QMessageBox::Warning;
+        case 0x40: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int ShowMessageBox(const CString& text, unsigned type, unsigned) {
+    CWnd* main = AfxGetMainWnd();
+    QWidget* owner = main ? WidgetFromHandle(main->m_hWnd) : nullptr;
+    QMessageBox box(IconOf(type), ToUnicode(AfxGetAppName()), ToUnicode(text), QMessageBox::NoButton, owner);
+    std::map<QAbstractButton*, int> ids;
+    int escapeId = -1;
+    for (const BoxButton& each : ButtonsOf(type)) {
+        QPushButton* button = box.addButton(QString::fromUtf8(each.text), each.role);
+        ids[button] = each.id;
+        if (each.id == IDCANCEL || (each.id == IDOK && ButtonsOf(type).size() == 1)) {
+            box.setEscapeButton(button);
+            escapeId = each.id;
+        }
+    }
+    box.exec();
+    auto it = ids.find(box.clickedButton());
+    return it != ids.end() ? it->second : escapeId;
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) {
+    if (appName) m_name = appName;
+    m_pszAppName = appName ? m_name.c_str() : nullptr;
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+const MessageMap& CWinApp::GetThisMessageMap() {
+    static const MessageMap map{&CCmdTarget::GetThisMessageMap(), {
+        afx::Command(ID_HELP, &CWinApp::OnHelp),
+    }};
+    return map;
+}
+
+const MessageMap& CWinApp::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+int CWinApp::ExitInstance() { return 0; }
+
+void CWinApp::OnHelp() {}
+
+HICON CWinApp::LoadIcon(UINT id) const {
+    static std::map<UINT, HICON__> loaded;
+    if (auto it = loaded.find(id); it != loaded.end()) return &it->second;
+    for (const auto& [iconId, file] : AfxGetResourceTable().icons) {
+        if (iconId != id) continue;
+        QIcon icon(QString::fromUtf8(file));
+        if (icon.availableSizes().isEmpty()) return nullptr;
+        return &loaded.emplace(id, HICON__{icon}).first->second;
+    }
+    return nullptr;
+}
+
+void CWinApp::NameAfterExecutable() {
+    if (m_pszAppName || !QCoreApplication::instance()) return;
+    m_name = FromUnicode(QFileInfo(QCoreApplication::applicationFilePath()).fileName()).Str();
+    m_pszAppName = m_name.c_str();
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+const char* AfxGetAppName() {
+    if (!g_app) return "";
+    g_app->NameAfterExecutable();
+    return g_app->m_pszAppName ? g_app->m_pszAppName : "";
+}
+
+void AfxInstallMessageBoxes() { SetMessageBoxPresenter(ShowMessageBox); }
+
+int AfxWinMain(int argc, char** argv) {
+    QApplication application(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app) return 1;
+    app->NameAfterExecutable();
+    QApplication::setApplicationName(ToUnicode(app->m_pszAppName));
+    AfxInstallMessageBoxes();
+    int code = 0;
+    if (app->InitInstance()) code = QApplication::exec();
+    const int exitCode = app->ExitInstance();
+    SetMessageBoxPresenter(nullptr);
+    return code ? code : exitCode;
+}
+
+void AfxEnableControlContainer() {}
+
+BOOL Enable3dControlsStatic() { return TRUE; }
+
+int GetSystemMetrics(int index) {
+    QStyle* style = QApplication::style();
+    if (!style) return 0;
+    switch (index) {
+        case SM_CXICON:
+        case SM_CYICON: return style->pixelMetric(QStyle::PM_LargeIconSize);
+        case SM_CXSMICON:
+        case SM_CYSMICON: return style->pixelMetric(QStyle::PM_SmallIconSize);
+        default: return 0;
+    }
+}

@@ -1,0 +1,226 @@
+#include "Controls.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStylePainter>
+
+#include "CWinApp.h"
+#include "Codepage1252.h"
+#include "QtBridge.h"
+
+namespace {
+
+constexpr char kControlIdProperty[] = "controlId";
+
+int MulDiv(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
+}
+
+// A static's caption without the '&' that would mark an access key ("&&" is
+// one '&'), unless SS_NOPREFIX asks for the text as it is.
+QString StaticCaption(const QString& text, DWORD style) {
+    if (style & SS_NOPREFIX) return text;
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        else if (text[i] == u'&') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+QWidget* MakeButton(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
+    const QString caption = ToUnicode(t.text ? t.text : "");
+    if ((t.style & 0x0F) == BS_GROUPBOX) {
+        auto* box = new QGroupBox(caption, parent);
+        // A group box only frames the controls after it; it takes no clicks.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
+    auto* button = new ButtonControl(caption, t.style & BS_BITMAP, parent);
+    button->setAutoDefault(false);
+    button->setDefault((t.style & 0x0F) == BS_DEFPUSHBUTTON);
+    const int id = t.id;
+    QObject::connect(button, &QPushButton::clicked, button, [notify, id] { notify(id, BN_CLICKED); });
+    return button;
+}
+
+QWidget* MakeEdit(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
+    auto* edit = new QLineEdit(ToUnicode(t.text ? t.text : ""), parent);
+    edit->setReadOnly(t.style & ES_READONLY);
+    edit->setAlignment((t.style & ES_RIGHT) ? Qt::AlignRight | Qt::AlignVCenter
+                                            : Qt::AlignLeft | Qt::AlignVCenter);
+    edit->setFrame(t.style & WS_BORDER);
+    // A line edit always scrolls sideways, as ES_AUTOHSCROLL asks.
+    const int id = t.id;
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [notify, id] { notify(id, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits& units,
+                   const NotifySink& notify) {
+    auto* combo = new ComboControl(t.style & CBS_SORT, t.exStyle & WS_EX_RIGHT, parent);
+    const int id = t.id;
+    if ((t.style & 0x03) == CBS_DROPDOWN) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [notify, id] {
+            notify(id, CBN_EDITUPDATE);
+            notify(id, CBN_EDITCHANGE);
+        });
+    }
+    for (const char* item : t.items) combo->AddString(ToUnicode(item));
+    combo->setCurrentIndex(-1);
+    // The template's height is the dropped-down list's: it decides how many
+    // items show at once.
+    const int closed = combo->sizeHint().height();
+    const int row = QFontMetrics(combo->font()).height() + 2;
+    combo->setMaxVisibleItems(std::max(1, (units.Y(t.cy) - closed) / row));
+    combo->onCloseUp = [notify, id] { notify(id, CBN_CLOSEUP); };
+    QObject::connect(combo, &QComboBox::activated, combo, [notify, id] { notify(id, CBN_SELCHANGE); });
+    return combo;
+}
+
+QWidget* MakeStatic(const ControlTemplate& t, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    if (t.kind == ControlKind::Icon) {
+        if (HICON icon = AfxGetApp() ? AfxGetApp()->LoadIcon(t.image) : nullptr) {
+            const int size = GetSystemMetrics(SM_CXICON);
+            label->setPixmap(icon->icon.pixmap(size, size));
+        }
+    } else {
+        label->setText(StaticCaption(ToUnicode(t.text ? t.text : ""), t.style));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return label;
+}
+
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
+    if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) return Qt::NoFocus;
+    if (t.kind == ControlKind::PushButton && (t.style & 0x0F) == BS_GROUPBOX) return Qt::NoFocus;
+    // Only tab stops are reached with Tab; any other control takes the focus
+    // when clicked, as on the platform.
+    return (t.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    baseX = (letters / 26 + 1) / 2;
+    baseY = metrics.height();
+}
+
+int DialogUnits::X(int units) const { return MulDiv(units, baseX, 4); }
+int DialogUnits::Y(int units) const { return MulDiv(units, baseY, 8); }
+
+int ControlId(const QWidget* widget) {
+    return widget ? widget->property(kControlIdProperty).toInt() : 0;
+}
+
+QString ControlText(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+    if (auto* button = dynamic_cast<const ButtonControl*>(widget)) return button->Caption();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(widget)) return box->title();
+    return widget ? widget->windowTitle() : QString();
+}
+
+void SetControlText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
+    else if (auto* button = dynamic_cast<ButtonControl*>(widget)) button->SetCaption(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // Only a list with an edit field has text of its own to set.
+        if (combo->isEditable()) combo->setEditText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(text);
+}
+
+QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUnits& units,
+                       const NotifySink& notify) {
+    QWidget* widget = nullptr;
+    switch (t.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::GroupBox: widget = MakeButton(t, parent, notify); break;
+        case ControlKind::Edit: widget = MakeEdit(t, parent, notify); break;
+        case ControlKind::ComboBox: widget = MakeCombo(t, parent, units, notify); break;
+        case ControlKind::Static:
+        case ControlKind::Icon: widget = MakeStatic(t, parent); break;
+    }
+    widget->setProperty(kControlIdProperty, t.id);
+    widget->setFocusPolicy(FocusPolicyOf(t));
+    const int height = t.kind == ControlKind::ComboBox ? widget->sizeHint().height() : units.Y(t.cy);
+    widget->setGeometry(units.X(t.x), units.Y(t.y), units.X(t.cx), height);
+    widget->setEnabled(!(t.style & WS_DISABLED));
+    if (t.kind == ControlKind::GroupBox) widget->lower();
+    return widget;
+}
+
+ButtonControl::ButtonControl(const QString& caption, bool bitmapStyle, QWidget* parent)
+    : QPushButton(parent), m_bitmapStyle(bitmapStyle) {
+    SetCaption(caption);
+}
+
+void ButtonControl::SetCaption(const QString& caption) {
+    m_caption = caption;
+    // A bitmap button shows no text; screen readers still read its caption.
+    setAccessibleName(QString(caption).remove(u'&'));
+    setText(m_bitmapStyle ? QString() : caption);
+}
+
+HBITMAP ButtonControl::SetBitmap(HBITMAP bitmap) {
+    HBITMAP previous = std::exchange(m_bitmap, bitmap);
+    if (bitmap) {
+        setIcon(QIcon(bitmap->pixmap));
+        setIconSize(bitmap->pixmap.size());
+    } else {
+        setIcon(QIcon());
+    }
+    return previous;
+}
+
+ComboControl::ComboControl(bool sorted, bool rightAligned, QWidget* parent)
+    : QComboBox(parent), m_sorted(sorted), m_rightAligned(rightAligned) {}
+
+int ComboControl::AddString(const QString& text) {
+    int index = count();
+    if (m_sorted) {
+        // The platform's order for list items: case-insensitive text order,
+        // a new item after the equal ones ("0", "16", "4", "7").
+        index = 0;
+        while (index < count() && QString::compare(itemText(index), text, Qt::CaseInsensitive) <= 0)
+            ++index;
+    }
+    const int selected = currentIndex();
+    insertItem(index, text);
+    if (m_rightAligned) setItemData(index, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    // Adding an item never changes which one is selected.
+    setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
+    return index;
+}
+
+void ComboControl::hidePopup() {
+    const bool wasOpen = view()->isVisible();
+    QComboBox::hidePopup();
+    if (wasOpen && onCloseUp) onCloseUp();
+}
+
+void ComboControl::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (m_rightAligned) option.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (!isEditable()) painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}

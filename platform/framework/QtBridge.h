@@ -1,0 +1,31 @@
+// What lies behind the layer's handles. Only the framework layer and its
+// tests include this header; the application sees opaque handles.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "WinDefs.h"
+
+class QPainter;
+class QWidget;
+
+struct HBITMAP__ {
+    QPixmap pixmap;
+};
+
+struct HICON__ {
+    QIcon icon;
+};
+
+// A paint context: the painter open on a window during its paint event.
+struct HDC__ {
+    QPainter* painter;
+};
+
+inline QWidget* WidgetFromHandle(HWND hWnd) { return reinterpret_cast<QWidget*>(hWnd); }
+inline HWND HandleFromWidget(QWidget* widget) { return reinterpret_cast<HWND>(widget); }
+
+// Loads an image file of the application's resources; a null pixmap when the
+// id is not in the table or the file cannot be read.
+QPixmap AfxLoadBitmapImage(UINT id);

@@ -1,0 +1,64 @@
+// The application's resources: dialog templates, the string table, bitmaps and
+// icons, addressed by numeric id.
+//
+// The application supplies them by defining AfxGetResourceTable() (in res/),
+// much as a program's resources are linked into it. Dialog templates keep the
+// platform's layout in dialog units: a horizontal unit is a quarter of the
+// dialog font's average character width, a vertical unit an eighth of its
+// height, so a layout keeps its proportions whatever the font and screen.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "CString.h"
+#include "WinDefs.h"
+
+inline constexpr int IDC_STATIC = -1;
+
+enum class ControlKind {
+    PushButton,     // BS_PUSHBUTTON or BS_DEFPUSHBUTTON in the style
+    GroupBox,
+    Edit,
+    ComboBox,       // CBS_DROPDOWNLIST, or CBS_DROPDOWN for one with an edit field
+    Static,         // text
+    Icon,           // a static showing the icon `image`
+};
+
+struct ControlTemplate {
+    int id;                  // IDC_STATIC for a control nobody addresses
+    ControlKind kind;
+    const char* text;        // code page 1252
+    int x, y, cx, cy;        // dialog units; a combo box's cy includes its dropped-down list
+    DWORD style = 0;         // besides WS_CHILD | WS_VISIBLE, which every control has
+    DWORD exStyle = 0;
+    std::vector<const char*> items = {};  // a combo box's initial strings, added in order
+    UINT image = 0;          // the icon of ControlKind::Icon
+};
+
+struct DialogTemplate {
+    UINT id;
+    const char* caption;     // code page 1252
+    int x, y, cx, cy;        // dialog units
+    DWORD style;
+    DWORD exStyle;
+    const char* fontFace;
+    int pointSize;
+    std::vector<ControlTemplate> controls;  // template order: tab and z-order
+};
+
+struct ResourceTable {
+    std::vector<DialogTemplate> dialogs;
+    std::vector<std::pair<UINT, const char*>> strings;   // the string table, code page 1252
+    std::vector<std::pair<UINT, const char*>> bitmaps;   // id and the file of a BMP image
+    std::vector<std::pair<UINT, const char*>> icons;     // id and the file of an ICO image
+};
+
+// Defined by the application's resources.
+const ResourceTable& AfxGetResourceTable();
+
+// nullptr when there is no such template.
+const DialogTemplate* AfxFindDialogTemplate(UINT id);
+
+// The string, or "" when the table has none with this id.
+CString AfxLoadString(UINT id);
