@@ -1,5 +1,6 @@
 #include "CDialog.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "CWinApp.h"
@@ -27,9 +28,14 @@ const MessageMap& CDialog::GetMessageMap() const { return GetThisMessageMap(); }
 void CDialog::CreateFromTemplate() {
     const DialogTemplate* t = AfxFindDialogTemplate(m_nIDTemplate);
     // No parent given: the application's main window owns the dialog, unless
-    // this dialog is the main window itself.
+    // this dialog is the main window itself; without a main window, the
+    // window the user is working in.
     CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     QWidget* ownerWidget = owner && owner != this ? WidgetFromHandle(owner->m_hWnd) : nullptr;
+    if (!ownerWidget && owner != this) {
+        ownerWidget = QApplication::activeModalWidget();
+        if (!ownerWidget) ownerWidget = QApplication::activeWindow();
+    }
     auto* window = new DialogWindow(*this, *t, ownerWidget);
     m_dwStyle = t->style;
     Attach(HandleFromWidget(window));

@@ -39,8 +39,8 @@ public:
     void EndDialog(int result);
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
-    // TRUE while the dialog runs modally.
-    BOOL IsRunningModal() const { return m_bRunning; }
+    // TRUE while the dialog runs modally and nothing has ended it yet.
+    BOOL IsRunningModal() const { return m_bRunning && !m_bEnded; }
 
 protected:
     virtual BOOL OnInitDialog();

@@ -48,7 +48,10 @@ QMessageBox::Icon IconOf(unsigned type) {
 int ShowMessageBox(const CString& text, unsigned type, unsigned) {
     CWnd* main = AfxGetMainWnd();
     QWidget* owner = main ? WidgetFromHandle(main->m_hWnd) : nullptr;
-    QMessageBox box(IconOf(type), ToUnicode(AfxGetAppName()), ToUnicode(text), QMessageBox::NoButton, owner);
+    if (!owner) owner = QApplication::activeModalWidget();
+    // "\r\n" is the platform's line break; the toolkit's is "\n".
+    const QString body = ToUnicode(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(IconOf(type), ToUnicode(AfxGetAppName()), body, QMessageBox::NoButton, owner);
     std::map<QAbstractButton*, int> ids;
     int escapeId = -1;
     for (const BoxButton& each : ButtonsOf(type)) {
