@@ -1,0 +1,211 @@
+// The framework layer's own rules: the code page at the control boundary,
+// dialog units, sorted lists, message-map order, the message box and the
+// desktop opener's answers.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "Codepage1252.h"
+#include "Controls.h"
+#include "DialogWindow.h"
+#include "GuiHarness.h"
+#include "afxwin.h"
+#include "resource.h"
+
+namespace {
+
+CWinApp theTestApp;
+
+// A message-map hierarchy that records which handler ran.
+struct Base : CWnd {
+    static const MessageMap& GetThisMessageMap() {
+        static const MessageMap map{&CWnd::GetThisMessageMap(), {
+            afx::Notify(BN_CLICKED, {7}, &Base::OnBaseSeven),
+            afx::Notify(BN_CLICKED, {8}, &Base::OnBaseEight),
+        }};
+        return map;
+    }
+    const MessageMap& GetMessageMap() const override { return GetThisMessageMap(); }
+    void OnBaseSeven() { log += "base7 "; }
+    void OnBaseEight() { log += "base8 "; }
+    QString log;
+};
+
+struct Derived : Base {
+    static const MessageMap& GetThisMessageMap() {
+        static const MessageMap map{&Base::GetThisMessageMap(), {
+            afx::Notify(BN_CLICKED, {9, 7}, &Derived::OnSevenOrNine),
+            afx::Notify(CBN_CLOSEUP, {8}, &Derived::OnCloseUp),
+        }};
+        return map;
+    }
+    const MessageMap& GetMessageMap() const override { return GetThisMessageMap(); }
+    void OnSevenOrNine() { log += "derived "; }
+    void OnCloseUp() { log += "closeup "; }
+};
+
+}  // namespace
+
+class FrameworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyByteComesBack();
+    void codePageConversion_data();
+    void codePageConversion();
+    void sortedLists_data();
+    void sortedLists();
+    void dialogUnitsFollowTheFont();
+    void messageMapsPreferTheDerivedClass();
+    void messageBoxIsModalWithTheAppNameAndAceptar();
+    void shellAnswersWithoutOpening_data();
+    void shellAnswersWithoutOpening();
+    void enterSendsTheFocusedOrDefaultButton();
+};
+
+void FrameworkTest::everyByteComesBack() {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
+    const QString unicode = ToUnicode(CString(all));
+    QCOMPARE(unicode.size(), qsizetype(256));
+    QVERIFY(FromUnicode(unicode) == CString(all));
+}
+
+void FrameworkTest::codePageConversion_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("unicode");
+    QTest::newRow("euro") << QByteArray("\x80") << QString(QChar(0x20AC));
+    QTest::newRow("accents") << QByteArray("\xE9\xF3\xF1\xD1") << QString::fromUtf8("éóñÑ");
+    QTest::newRow("quotes and dashes") << QByteArray("\x93\x94\x96\x97\x85")
+                                       << QString::fromUtf8("“”–—…");
+    QTest::newRow("Y diaeresis") << QByteArray("\x9F") << QString(QChar(0x0178));
+    QTest::newRow("unassigned 0x81") << QByteArray("\x81") << QString(QChar(0x0081));
+}
+
+void FrameworkTest::codePageConversion() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, unicode);
+    const CString text(bytes.constData(), static_cast<int>(bytes.size()));
+    QCOMPARE(ToUnicode(text), unicode);
+    QVERIFY(FromUnicode(unicode) == text);
+    // What the code page cannot hold becomes one '?' per character.
+    QVERIFY(FromUnicode(QString::fromUtf8("a\u4E2D\U0001F600\u0100b")) == "a???b");
+}
+
+void FrameworkTest::sortedLists_data() {
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("IVA") << QStringList{"0", "4", "7", "16"} << QStringList{"0", "16", "4", "7"};
+    QTest::newRow("RE") << QStringList{"0", "0,5", "1", "1,75", "4"}
+                        << QStringList{"0", "0,5", "1", "1,75", "4"};
+    QTest::newRow("case ignored, equals in order added")
+        << QStringList{"b", "B", "a", "A"} << QStringList{"a", "A", "b", "B"};
+}
+
+void FrameworkTest::sortedLists() {
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, shown);
+    ComboControl combo(true, false, nullptr);
+    for (const QString& item : added) combo.AddString(item);
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
+    QCOMPARE(items, shown);
+    QCOMPARE(combo.currentIndex(), -1);
+}
+
+void FrameworkTest::dialogUnitsFollowTheFont() {
+    const DialogTemplate& t = *AfxFindDialogTemplate(IDD_MAIN);
+    const DialogUnits units(DialogFont(t));
+    QVERIFY(units.baseX > 0 && units.baseY > 0);
+    QCOMPARE(units.X(4), units.baseX);
+    QCOMPARE(units.Y(8), units.baseY);
+    CDialog dlg(IDD_MAIN);
+    RunModal(dlg, [&] {
+        QWidget* window = WidgetFromHandle(dlg.m_hWnd);
+        QCOMPARE(window->size(), QSize(units.X(142), units.Y(134)));
+        QLineEdit* total = Control<QLineEdit>(dlg, IDC_TOTAL);
+        QCOMPARE(total->geometry(), QRect(units.X(66), units.Y(115), units.X(66), units.Y(14)));
+        QCOMPARE(total->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(Control<QComboBox>(dlg, IDC_IVA)->pos(), QPoint(units.X(31), units.Y(73)));
+    });
+}
+
+void FrameworkTest::messageMapsPreferTheDerivedClass() {
+    Derived target;
+    auto send = [&](UINT id, UINT code) { target.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0); };
+    send(7, BN_CLICKED);
+    send(9, BN_CLICKED);
+    send(8, BN_CLICKED);
+    send(8, CBN_CLOSEUP);
+    send(8, CBN_SELCHANGE);   // no entry: nothing runs
+    QCOMPARE(target.log, QStringLiteral("derived derived base8 closeup "));
+}
+
+void FrameworkTest::messageBoxIsModalWithTheAppNameAndAceptar() {
+    AfxInstallMessageBoxes();
+    QString title, text;
+    QStringList buttons;
+    bool modal = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModalAppears(nullptr, [&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box) return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        modal = box->isModal();
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(AfxMessageBox("Importe en \x80", MB_ICONINFORMATION), IDOK);
+    QCOMPARE(title, QStringLiteral("test_framework"));
+    QCOMPARE(text, QString::fromUtf8("Importe en €"));
+    QCOMPARE(icon, QMessageBox::Information);
+    QVERIFY(modal);
+    QCOMPARE(buttons, QStringList{"Aceptar"});
+    SetMessageBoxPresenter(nullptr);
+}
+
+void FrameworkTest::shellAnswersWithoutOpening_data() {
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("parameters");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("another verb") << QByteArray("print") << QByteArray("a.txt") << QByteArray() << SE_ERR_NOASSOC;
+    QTest::newRow("parameters") << QByteArray("open") << QByteArray("a.txt") << QByteArray("-x") << SE_ERR_NOASSOC;
+    QTest::newRow("no target") << QByteArray("open") << QByteArray() << QByteArray() << SE_ERR_FNF;
+}
+
+void FrameworkTest::shellAnswersWithoutOpening() {
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, parameters);
+    QFETCH(int, answer);
+    HINSTANCE result = ShellExecuteA(nullptr, verb.constData(), file.isNull() ? nullptr : file.constData(),
+                                     parameters.isNull() ? nullptr : parameters.constData(), nullptr,
+                                     SW_SHOWDEFAULT);
+    QCOMPARE(reinterpret_cast<std::intptr_t>(result), std::intptr_t(answer));
+}
+
+void FrameworkTest::enterSendsTheFocusedOrDefaultButton() {
+    // The About box has a default button (IDOK); Enter on a focused link
+    // button sends that button's command instead, which a plain dialog ignores.
+    CDialog about(IDD_ABOUTBOX);
+    const int result = RunModal(about, [&] {
+        auto* site = Control<QPushButton>(about, IDC_SITE_LINK);
+        site->setFocus();
+        QTest::keyClick(site, Qt::Key_Return);
+        QVERIFY(about.IsRunningModal());
+        QTest::keyClick(Control<QPushButton>(about, IDC_AUTHOR_LINK), Qt::Key_Return);
+        QVERIFY(about.IsRunningModal());
+        QWidget* window = WidgetFromHandle(about.m_hWnd);
+        window->setFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    QCOMPARE(result, IDOK);
+}
+
+QTEST_MAIN(FrameworkTest)
+#include "test_framework.moc"
