@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the calculator in a real X server (Xvfb), waits for its window,
+# checks its title and size and saves a screenshot of it.
+#   tests/x11_check.sh PROGRAM SCREENSHOT.png
+# Exits 77 (skipped) when Xvfb or the X tools are missing.
+set -euo pipefail
+
+program=$1
+screenshot=$2
+
+if [[ "${X11_CHECK_INSIDE:-}" != 1 ]]; then
+    for tool in xvfb-run xwininfo import; do
+        command -v "$tool" >/dev/null || { echo "x11_check: $tool is missing, skipped"; exit 77; }
+    done
+    X11_CHECK_INSIDE=1 exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+
+# The window appears with the calculator's caption.
+line=""
+for _ in $(seq 100); do
+    line=$(xwininfo -root -tree | grep -m1 '"Morvane"' || true)
+    [[ -n "$line" ]] && break
+    kill -0 "$pid" 2>/dev/null || { echo "x11_check: the program ended before its window appeared"; exit 1; }
+    sleep 0.1
+done
+[[ -n "$line" ]] || { echo "x11_check: no window titled Morvane"; exit 1; }
+window=$(awk '{print $1}' <<<"$line")
+read -r width height < <(sed -E 's/.* ([0-9]+)x([0-9]+)[+-].*/\1 \2/' <<<"$line")
+echo "x11_check: window $window \"Morvane\" ${width}x${height}"
+
+# 142 x 134 dialog units: a quarter of the average character width and an
+# eighth of the height of an 8-point font, between 5 and 10 pixels wide and
+# 10 and 20 pixels high at the screen's resolution.
+if (( width < 142 * 5 / 4 || width > 142 * 10 / 4 || height < 134 * 10 / 8 || height > 134 * 20 / 8 )); then
+    echo "x11_check: unexpected size ${width}x${height}"
+    exit 1
+fi
+
+sleep 0.5   # let the controls finish painting
+import -window "$window" "$screenshot"
+colours=$(identify -format '%k' "$screenshot")
+(( colours > 8 )) || { echo "x11_check: the screenshot is blank ($colours colours)"; exit 1; }
+echo "x11_check: screenshot $screenshot"
