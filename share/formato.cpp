@@ -2,7 +2,7 @@
 //
 // DoubleATexto writes an amount with exactly two decimals, truncated toward
 // zero on the magnitude (never rounded): 0.29, whose double lies just below,
-// gives "0,28". Thousands are grouped with "." all the way up; "*" fill goes
+// gives "0,28", and -0.001 gives "-0,00". Thousands are grouped with "." all the way up; "*" fill goes
 // in front of the sign. DoubleACifras writes every decimal of the binary
 // value with "," and no grouping: 1.1 gives "1,100000000000000088817841970012523233890533447265625".
 //
@@ -107,9 +107,9 @@ CString DoubleATexto(double valor, int sinRelleno, int ancho) {
     if (const std::string_view t = TextoNoFinito(valor); !t.empty())
         return ConRelleno(std::string(t), kDigitosNoFinito, sinRelleno, ancho);
 
-    // Values between -0.01 and 0 show "0,00" without a sign: there is no
-    // negative digit to show.
-    const bool negativo = valor <= -0.01;
+    // The sign depends on the value alone, as in the currency texts: a value
+    // between -0.01 and 0 shows "-0,00" (negative zero is not below 0).
+    const bool negativo = valor < 0;
     std::string digitos = CentimosTruncados(std::fabs(valor));
     // Below one unit the text is completed to "0," and two digits; each added
     // "0" counts as a digit for the fill.

@@ -214,7 +214,8 @@ CString ImporteEnLetras(COleCurrency importe) {
 }
 
 CString CImporte::EurosEnLetras(int caso) const {
-    // Cents are exact: the last two digits of the held count.
+    // Whole euros truncate toward zero on the magnitude; the cents are exact,
+    // the last two digits of the held count.
     const std::uint64_t magnitud = Magnitud(m_centimos);
     std::string t;
     t.reserve(kReserva);

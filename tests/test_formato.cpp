@@ -30,7 +30,7 @@ void ExpectDoubleATexto(int sinRelleno, int ancho, const std::vector<DoubleCase>
 // Two decimals of a value in the 32-bit cent range, truncated as the
 // two-decimal text has always done it, grouped the way EnteroATexto groups.
 std::string Reference32(double value) {
-    const bool negative = value <= -0.01;
+    const bool negative = value < 0;
     const auto cents = static_cast<long long>(std::fabs(value) * 100.0);
     std::string text = EnteroATexto(cents / 100, 1, 0).Str();
     const auto rest = static_cast<int>(cents % 100);
@@ -60,8 +60,10 @@ TEST(DoubleATexto, StarsInFrontOfTheSign) {
     ExpectDoubleATexto(0, -5, {{1, "1,00"}});
 }
 
-TEST(DoubleATexto, TinyNegativesShowNoSign) {
-    ExpectDoubleATexto(1, 0, {{-0.0, "0,00"}, {-0.001, "0,00"}, {-0.0099, "0,00"}});
+TEST(DoubleATexto, TinyNegativesKeepTheirSign) {
+    ExpectDoubleATexto(1, 0, {{-0.0, "0,00"}, {-0.001, "-0,00"}, {-0.0099, "-0,00"},
+                              {-std::numeric_limits<double>::denorm_min(), "-0,00"}});
+    ExpectDoubleATexto(0, 4, {{-0.001, "**-0,00"}});
 }
 
 TEST(DoubleATexto, BeyondThirtyTwoBitsGroupsAllTheWay) {
