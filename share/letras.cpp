@@ -18,6 +18,7 @@
 // one and twenty-one have no word (31 gives " Treinta y").
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -83,97 +84,249 @@ constexpr Palabra kCeroImporte = "cero Euros";
 
 constexpr int kMayusculas = 0;
 constexpr int kMinusculas = 1;
+constexpr int kComoSeEscribe = 2;  // any case code other than 0 and 1
 
 constexpr std::uint64_t kMillon = 1000000;
 
+// ---- The vocabulary in each letter case --------------------------------------
+//
+// Re-casing touches only ASCII letters, one byte at a time, so casing the
+// whole text equals casing each word: the words are cased once, at compile
+// time, and a result is written already in its case. Each word sits in a
+// slot of 16 bytes, the longest word (" Cuatrocientos") being 14, so that one
+// fixed-size copy writes any word.
+
+struct Ranura {
+    std::array<char, 16> letras{};
+    unsigned char largo = 0;
+};
+
+constexpr Ranura Casada(Palabra palabra, int caso) {
+    Ranura r;
+    for (char c : palabra) {
+        if (caso == kMayusculas && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (caso == kMinusculas && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        r.letras[r.largo++] = c;
+    }
+    return r;
+}
+
+template <std::size_t N>
+constexpr std::array<Ranura, N> Casadas(const std::array<Palabra, N>& palabras, int caso) {
+    std::array<Ranura, N> r{};
+    for (std::size_t i = 0; i < N; ++i) r[i] = Casada(palabras[i], caso);
+    return r;
+}
+
+// Word ids: the position of each word in a vocabulary. Id 0 is the empty
+// word, which writes nothing; the tables by digit keep an empty entry where
+// no word exists, so that every digit indexes its table directly.
+enum Id : unsigned char {
+    kNada,
+    kIdCero,
+    kIdUno,                         // 3, by gender
+    kIdVeintiuno = kIdUno + 3,      // 3, by gender
+    kIdUnidades = kIdVeintiuno + 3,  // 10, by digit
+    kIdDiecis = kIdUnidades + 10,
+    kIdVeintes = kIdDiecis + 10,
+    kIdDecenas = kIdVeintes + 10,
+    kIdCientos = kIdDecenas + 10,
+    kIdCientas = kIdCientos + 10,
+    kIdY = kIdCientas + 10,
+    kIdCien,
+    kIdCiento,
+    kIdMil,
+    kIdUnMillon,
+    kIdMillones,
+    kIdMenos,  // the fixed words of CImporte
+    kIdEuros,
+    kIdCon,
+    kIdCentimos,
+    kIdPesetas,
+    kNumPalabras
+};
+
+using Vocabulario = std::array<Ranura, kNumPalabras>;
+
+template <std::size_t N>
+constexpr void Poner(Vocabulario& v, int desde, const std::array<Palabra, N>& palabras, int caso) {
+    for (std::size_t i = 0; i < N; ++i) v[static_cast<std::size_t>(desde) + i] = Casada(palabras[i], caso);
+}
+
+constexpr Vocabulario Hacer(int caso) {
+    Vocabulario v{};
+    v[kIdCero] = Casada(kCero, caso);
+    Poner(v, kIdUno, kUno, caso);
+    Poner(v, kIdVeintiuno, kVeintiuno, caso);
+    Poner(v, kIdUnidades, kUnidades, caso);
+    Poner(v, kIdDiecis, kDiecis, caso);
+    Poner(v, kIdVeintes, kVeintes, caso);
+    Poner(v, kIdDecenas, kDecenas, caso);
+    Poner(v, kIdCientos, kCientos, caso);
+    Poner(v, kIdCientas, kCientas, caso);
+    v[kIdY] = Casada(kY, caso);
+    v[kIdCien] = Casada(kCien, caso);
+    v[kIdCiento] = Casada(kCiento, caso);
+    v[kIdMil] = Casada(kMil, caso);
+    v[kIdUnMillon] = Casada(kUnMillon, caso);
+    v[kIdMillones] = Casada(kMillones, caso);
+    v[kIdMenos] = Casada(kMenos, caso);
+    v[kIdEuros] = Casada(kEuros, caso);
+    v[kIdCon] = Casada(kCon, caso);
+    v[kIdCentimos] = Casada(kCentimos, caso);
+    v[kIdPesetas] = Casada(kPesetas, caso);
+    return v;
+}
+
+constexpr std::array<Vocabulario, 3> kVocabularios{Hacer(kMayusculas), Hacer(kMinusculas),
+                                                   Hacer(kComoSeEscribe)};
+
+// ---- The words of a group below a thousand, by gender --------------------------
+//
+// Gender classes: 0, 1 and 2 are the codes; 3 stands for every other code.
+// The words of a group are looked up whole instead of decided digit by digit:
+// with digits that vary from call to call every decision would be a branch
+// the processor guesses wrong half the time.
+
+constexpr int kClases = 4;
+
+constexpr int Clase(int genero) { return genero >= kMasculino && genero <= kMasculinoSolo ? genero : 3; }
+
+constexpr unsigned char PorGenero(int primera, int clase) {
+    return clase < 3 ? static_cast<unsigned char>(primera + clase) : static_cast<unsigned char>(kNada);
+}
+
+// The words of 0-99: tens, " y", units.
+using TresPalabras = std::array<unsigned char, 3>;
+
+constexpr TresPalabras DecenasYUnidades(int n, int clase) {
+    const auto id = [](int i) { return static_cast<unsigned char>(i); };
+    if (n >= 30) {
+        const int u = n % 10;
+        return {id(kIdDecenas + n / 10), u != 0 ? id(kIdY) : id(kNada),
+                u == 1 ? PorGenero(kIdUno, clase) : id(u == 0 ? kNada : kIdUnidades + u)};
+    }
+    if (n >= 20) return {n == 21 ? PorGenero(kIdVeintiuno, clase) : id(kIdVeintes + n - 20), kNada, kNada};
+    if (n >= 10) return {id(kIdDiecis + n - 10), kNada, kNada};
+    if (n == 1) return {PorGenero(kIdUno, clase), kNada, kNada};
+    return {n == 0 ? id(kNada) : id(kIdUnidades + n), kNada, kNada};
+}
+
+// The hundreds word of a group, by the hundreds digit and whether the rest is
+// zero (" Cien" is exactly one hundred). Gender codes 0 and 2 are masculine,
+// every other code feminine.
+constexpr unsigned char Centena(int h, bool restoCero, int clase) {
+    if (h == 0) return kNada;
+    if (h == 1) return restoCero ? kIdCien : kIdCiento;
+    const bool masculino = clase == kMasculino || clase == kMasculinoSolo;
+    return static_cast<unsigned char>((masculino ? kIdCientos : kIdCientas) + h);
+}
+
+struct TablasDeGrupo {
+    std::array<std::array<TresPalabras, 100>, kClases> decenasYUnidades;
+    std::array<std::array<std::array<unsigned char, 2>, 10>, kClases> centenas;
+};
+
+constexpr TablasDeGrupo HacerTablas() {
+    TablasDeGrupo t{};
+    for (int clase = 0; clase < kClases; ++clase) {
+        for (int n = 0; n < 100; ++n) t.decenasYUnidades[clase][n] = DecenasYUnidades(n, clase);
+        for (int h = 0; h < 10; ++h)
+            for (int cero = 0; cero < 2; ++cero) t.centenas[clase][h][cero] = Centena(h, cero == 1, clase);
+    }
+    return t;
+}
+
+constexpr TablasDeGrupo kGrupos = HacerTablas();
+
+// The words of a text in the given case code.
+const Vocabulario& EnCaso(int caso) {
+    return kVocabularios[caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2];
+}
+
+// The words of the counts in front of " Millones" and " Mil": small letters,
+// unless the whole text goes to capitals.
+const Vocabulario& CuentasEnCaso(int caso) { return EnCaso(caso == kMayusculas ? kMayusculas : kMinusculas); }
+
 // ---- Building ----------------------------------------------------------------
 
-Palabra PorGenero(const std::array<Palabra, 3>& formas, int genero) {
-    return genero >= kMasculino && genero <= kMasculinoSolo ? formas[static_cast<std::size_t>(genero)]
-                                                            : Palabra();
-}
+// A result being written, in a buffer of fixed size. The longest number has
+// four parts below a million (2^64 is about 18 million million millions), each
+// of at most 70 bytes (" Cuatrocientos Cincuenta y Cuatro Mil" and its like),
+// joined by three " Millones": 307 bytes; an amount adds at most 25 bytes of
+// fixed words and 19 of cents. The buffer holds that with room to spare for
+// the 16-byte copy of the last word.
+class Escritor {
+public:
+    Escritor() = default;
+    Escritor(const Escritor&) = delete;
+    Escritor& operator=(const Escritor&) = delete;
 
-void AplicarCaso(std::string& t, std::size_t desde, int caso) {
-    if (caso == kMayusculas) {
-        for (std::size_t i = desde; i < t.size(); ++i)
-            if (t[i] >= 'a' && t[i] <= 'z') t[i] = static_cast<char>(t[i] - 'a' + 'A');
-    } else if (caso == kMinusculas) {
-        for (std::size_t i = desde; i < t.size(); ++i)
-            if (t[i] >= 'A' && t[i] <= 'Z') t[i] = static_cast<char>(t[i] - 'A' + 'a');
+    Escritor& operator+=(const Ranura& palabra) {
+        std::memcpy(m_fin, palabra.letras.data(), palabra.letras.size());
+        m_fin += palabra.largo;
+        return *this;
     }
+    Escritor& operator+=(Palabra palabra) {
+        std::memcpy(m_fin, palabra.data(), palabra.size());
+        m_fin += palabra.size();
+        return *this;
+    }
+    CString Texto() const { return CString(std::string_view(m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data()))); }
+
+private:
+    std::array<char, 512> m_texto;
+    char* m_fin = m_texto.data();
+};
+
+// The words of a group of 1-999, written whole.
+void AnadirGrupo(Escritor& t, std::uint64_t n, int clase, const Vocabulario& v) {
+    const std::uint64_t resto = n % 100;
+    t += v[kGrupos.centenas[static_cast<std::size_t>(clase)][n / 100][resto == 0 ? 1 : 0]];
+    const TresPalabras& palabras = kGrupos.decenasYUnidades[static_cast<std::size_t>(clase)][resto];
+    t += v[palabras[0]];
+    t += v[palabras[1]];
+    t += v[palabras[2]];
 }
 
-void AnadirPalabras(std::string& t, std::uint64_t n, int genero);
-
-// A count in front of " Millones" or " Mil": its words in small letters.
-void AnadirCuenta(std::string& t, std::uint64_t n, int genero) {
-    const std::size_t desde = t.size();
-    AnadirPalabras(t, n, genero);
-    AplicarCaso(t, desde, kMinusculas);
-}
-
-// The words of n, as built, appended to t. A count of millions is at most
-// 2^64 / 10^6, so the counts nest at most three deep whatever the number.
-void AnadirPalabras(std::string& t, std::uint64_t n, int genero) {
+// The words of n, in the words of `v`, the counts in those of `cuentas`. A
+// count of millions is at most 2^64 / 10^6, so the counts nest at most three
+// deep whatever the number.
+void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, const Vocabulario& v, const Vocabulario& cuentas) {
     if (n == 0) {
-        t += kCero;
+        t += v[kIdCero];
         return;
     }
     if (n >= kMillon) {
         const std::uint64_t m = n / kMillon;
         if (m == 1) {
-            t += kUnMillon;
+            t += v[kIdUnMillon];
         } else {
-            AnadirCuenta(t, m, kMasculino);  // millions are counted in the masculine
-            t += kMillones;
+            AnadirPalabras(t, m, kMasculino, cuentas, cuentas);  // millions are counted in the masculine
+            t += v[kIdMillones];
         }
         n %= kMillon;
     }
     if (n >= 1000) {
         const std::uint64_t k = n / 1000;
-        if (k != 1) AnadirCuenta(t, k, genero);  // never " Un Mil"
-        t += kMil;
+        if (k != 1) AnadirPalabras(t, k, genero, cuentas, cuentas);  // never " Un Mil"
+        t += v[kIdMil];
         n %= 1000;
     }
-    if (n >= 100) {
-        const std::uint64_t h = n / 100;
-        const bool masculino = genero == kMasculino || genero == kMasculinoSolo;
-        if (h == 1) t += n == 100 ? kCien : kCiento;
-        else t += (masculino ? kCientos : kCientas)[h];
-        n %= 100;
-    }
-    if (n >= 30) {
-        t += kDecenas[n / 10];
-        if (n % 10 != 0) t += kY;
-        n %= 10;
-    }
-    if (n >= 20) {
-        t += n == 21 ? PorGenero(kVeintiuno, genero) : kVeintes[n - 20];
-        n = 0;
-    } else if (n >= 10) {
-        t += kDiecis[n - 10];
-        n = 0;
-    }
-    if (n == 1) t += PorGenero(kUno, genero);
-    else if (n != 0) t += kUnidades[n];
+    if (n != 0) AnadirGrupo(t, n, Clase(genero), v);
 }
 
-// The words of n appended to t in the given case.
-void AnadirNumero(std::string& t, std::uint64_t n, int genero, int caso) {
-    const std::size_t desde = t.size();
-    AnadirPalabras(t, n, genero);
-    AplicarCaso(t, desde, caso);
+// The words of n in the given case.
+void AnadirNumero(Escritor& t, std::uint64_t n, int genero, int caso) {
+    AnadirPalabras(t, n, genero, EnCaso(caso), CuentasEnCaso(caso));
 }
-
-constexpr std::size_t kReserva = 160;  // room for most amounts without regrowing
 
 }  // namespace
 
 CString NumeroALetras(long long numero, int genero, int caso) {
-    std::string t;
-    t.reserve(kReserva);
+    Escritor t;
     AnadirNumero(t, Magnitud(numero), genero, caso);
-    return CString(std::move(t));
+    return t.Texto();
 }
 
 CString NumeroALetras(long numero, int genero, int caso) {
@@ -198,8 +351,8 @@ CString ImporteEnLetras(COleCurrency importe) {
     }
     if (euros == 0 && centimos == 0) return CString(kCeroImporte);  // no sign on zero
 
-    std::string t;
-    t.reserve(kReserva);
+    // The number words in small letters, the fixed words as they are.
+    Escritor t;
     if (v < 0) t += kMenosImporte;
     if (euros > 0) {
         AnadirNumero(t, euros, kMasculino, kMinusculas);
@@ -210,34 +363,33 @@ CString ImporteEnLetras(COleCurrency importe) {
         AnadirNumero(t, centimos, kMasculino, kMinusculas);
         t += kCentimosImporte;
     }
-    return CString(std::move(t));
+    return t.Texto();
 }
 
 CString CImporte::EurosEnLetras(int caso) const {
     // Whole euros truncate toward zero on the magnitude; the cents are exact,
-    // the last two digits of the held count.
+    // the last two digits of the held count. Every word, the fixed ones too,
+    // takes the case.
+    const Vocabulario& v = EnCaso(caso);
     const std::uint64_t magnitud = Magnitud(m_centimos);
-    std::string t;
-    t.reserve(kReserva);
-    if (m_centimos < 0) t += kMenos;
-    AnadirPalabras(t, magnitud / 100, kMasculino);
-    t += kEuros;
+    Escritor t;
+    if (m_centimos < 0) t += v[kIdMenos];
+    AnadirNumero(t, magnitud / 100, kMasculino, caso);
+    t += v[kIdEuros];
     if (const std::uint64_t centimos = magnitud % 100; centimos != 0) {
-        t += kCon;
-        AnadirPalabras(t, centimos, kMasculino);
-        t += kCentimos;
+        t += v[kIdCon];
+        AnadirNumero(t, centimos, kMasculino, caso);
+        t += v[kIdCentimos];
     }
-    AplicarCaso(t, 0, caso);
-    return CString(std::move(t));
+    return t.Texto();
 }
 
 CString CImporte::PesetasEnLetras(int caso) const {
+    const Vocabulario& v = EnCaso(caso);
     const std::int32_t pesetas = Pesetas();
-    std::string t;
-    t.reserve(kReserva);
-    if (pesetas < 0) t += kMenos;
-    AnadirPalabras(t, Magnitud(pesetas), kFemenino);
-    t += kPesetas;
-    AplicarCaso(t, 0, caso);
-    return CString(std::move(t));
+    Escritor t;
+    if (pesetas < 0) t += v[kIdMenos];
+    AnadirNumero(t, Magnitud(pesetas), kFemenino, caso);
+    t += v[kIdPesetas];
+    return t.Texto();
 }
