@@ -181,7 +181,9 @@ TEST(Junk, WordsDatesAndCentsAnswerEveryText) {
         SCOPED_TRACE(j.nombre);  // named, not printed: some texts are 16 MiB long
         const int mes = NumeroDeMes(j.texto);
         ASSERT_TRUE(mes >= 0 && mes <= 12) << mes;
-        if (mes != 0) EXPECT_EQ(MesEnMayusculas(mes), j.texto);
+        if (mes != 0) {
+            EXPECT_EQ(MesEnMayusculas(mes), j.texto);
+        }
 
         CImporte importe;
         importe.AsignarTexto(j.texto);
