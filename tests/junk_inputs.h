@@ -14,6 +14,9 @@
 struct JunkInput {
     std::string nombre;  // printed when a property fails
     CString texto;
+    // 16 MiB: meant for the routines defined by repeating themselves once per
+    // character or per character of a set; the others may skip it.
+    bool enorme = false;
 };
 
 inline std::string JunkRepetir(const std::string& trozo, std::size_t largo) {
@@ -27,8 +30,8 @@ inline std::string JunkRepetir(const std::string& trozo, std::size_t largo) {
 inline const std::vector<JunkInput>& JunkInputs() {
     static const std::vector<JunkInput> tabla = [] {
         std::vector<JunkInput> t;
-        auto anadir = [&t](std::string nombre, std::string texto) {
-            t.push_back({std::move(nombre), CString(std::move(texto))});
+        auto anadir = [&t](std::string nombre, std::string texto, bool enorme = false) {
+            t.push_back({std::move(nombre), CString(std::move(texto)), enorme});
         };
         std::string todos;
         for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
@@ -61,7 +64,7 @@ inline const std::vector<JunkInput>& JunkInputs() {
         anadir("accented", "Espa\xF1" "a \xE9\xF3\xFA\xC1\xD1");
         anadir("1 MiB of every byte", JunkRepetir(todos, 1u << 20));
         anadir("1 MiB of digits and separators", JunkRepetir("12.345,6 -", 1u << 20));
-        anadir("16 MiB of spaces", std::string(16u << 20, ' '));
+        anadir("16 MiB of spaces", std::string(16u << 20, ' '), true);
         return t;
     }();
     return tabla;

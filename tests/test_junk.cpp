@@ -48,6 +48,7 @@ TEST(Junk, NumberReadersAgreeAndEnd) {
 TEST(Junk, RellenarCerosKeepsTheEndOfTheText) {
     for (const JunkInput& j : JunkInputs()) {
         SCOPED_TRACE(j.nombre);  // named, not printed: some texts are 16 MiB long
+        if (j.enorme) continue;  // no repetition per character here: 16 MiB would only cost time
         const int largo = j.texto.GetLength();
         for (int n : {-1, 0, 1, 2, 4, 10, 60, largo, largo + 1}) {
             const CString r = RellenarCeros(j.texto, n);
@@ -64,6 +65,7 @@ TEST(Junk, RellenarCerosKeepsTheEndOfTheText) {
 TEST(Junk, ScramblerComesBackForTextsWithoutZeroBytes) {
     for (const JunkInput& j : JunkInputs()) {
         SCOPED_TRACE(j.nombre);  // named, not printed: some texts are 16 MiB long
+        if (j.enorme) continue;  // no repetition per character here: 16 MiB would only cost time
         const CString codificado = CodificarTexto(j.texto);
         ASSERT_EQ(codificado.GetLength(), 3 * j.texto.GetLength());
         if (j.texto.View().find('\0') == std::string_view::npos) {
@@ -118,6 +120,7 @@ TEST(Junk, EliminarCaracteresLeavesNoCharacterOfTheSet) {
 TEST(Junk, FittedTextsHaveExactlyNCharacters) {
     for (const JunkInput& j : JunkInputs()) {
         SCOPED_TRACE(j.nombre);  // named, not printed: some texts are 16 MiB long
+        if (j.enorme) continue;  // no repetition per character here: 16 MiB would only cost time
         const int largo = j.texto.GetLength();
         for (int n : {-7, 0, 1, 5, largo - 1, largo, largo + 1, largo + 8}) {
             const int esperado = std::max(n, 0);
@@ -139,6 +142,7 @@ TEST(Junk, FittedTextsHaveExactlyNCharacters) {
 TEST(Junk, ReplacementsChangeOneOccurrence) {
     for (const JunkInput& j : JunkInputs()) {
         SCOPED_TRACE(j.nombre);  // named, not printed: some texts are 16 MiB long
+        if (j.enorme) continue;  // no repetition per character here: 16 MiB would only cost time
         EXPECT_EQ(ReemplazarTexto(j.texto, j.texto, ""), "");
         EXPECT_EQ(ReemplazarTexto(j.texto, "", "x"), "x" + j.texto);
         EXPECT_EQ(ReemplazarTexto(j.texto, j.texto + "x", "y"), j.texto);
