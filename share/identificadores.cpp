@@ -91,7 +91,7 @@ constexpr ConjuntoBytes kConjuntoSeparadores(kSeparadores);
 // all, so a long text is still told apart by its length.
 struct Compacto {
     static constexpr std::size_t kCapacidad = 16;
-    std::array<char, kCapacidad> caracteres;
+    std::array<char, kCapacidad> caracteres{};
     std::size_t largo = 0;
 
     std::string_view View() const { return {caracteres.data(), largo < kCapacidad ? largo : kCapacidad}; }
