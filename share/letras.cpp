@@ -239,14 +239,41 @@ constexpr TablasDeGrupo HacerTablas() {
 
 constexpr TablasDeGrupo kGrupos = HacerTablas();
 
-// The words of a text in the given case code.
-const Vocabulario& EnCaso(int caso) {
-    return kVocabularios[caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2];
+// The words of 0-99 joined once per case and gender class, so that a group
+// writes two pieces (hundreds, then tens and units) instead of four words.
+// The longest, " Veinticuatro" or " Cincuenta y Cuatro", fits a 32-byte slot.
+struct Frase {
+    std::array<char, 32> letras{};
+    unsigned char largo = 0;
+};
+
+using FrasesDeCaso = std::array<std::array<Frase, 100>, kClases>;
+
+constexpr std::array<FrasesDeCaso, 3> HacerFrases() {
+    std::array<FrasesDeCaso, 3> frases{};
+    for (std::size_t caso = 0; caso < 3; ++caso)
+        for (std::size_t clase = 0; clase < kClases; ++clase)
+            for (std::size_t n = 0; n < 100; ++n) {
+                Frase& f = frases[caso][clase][n];
+                for (unsigned char id : kGrupos.decenasYUnidades[clase][n]) {
+                    const Ranura& palabra = kVocabularios[caso][id];
+                    for (unsigned char i = 0; i < palabra.largo; ++i) f.letras[f.largo++] = palabra.letras[i];
+                }
+            }
+    return frases;
 }
 
-// The words of the counts in front of " Millones" and " Mil": small letters,
-// unless the whole text goes to capitals.
-const Vocabulario& CuentasEnCaso(int caso) { return EnCaso(caso == kMayusculas ? kMayusculas : kMinusculas); }
+constexpr std::array<FrasesDeCaso, 3> kFrases = HacerFrases();
+
+// The place of a case code's words in kVocabularios and kFrases.
+std::size_t IndiceDeCaso(int caso) { return caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2; }
+
+// The words of a text in the given case code.
+const Vocabulario& EnCaso(int caso) { return kVocabularios[IndiceDeCaso(caso)]; }
+
+// The counts in front of " Millones" and " Mil" are in small letters, unless
+// the whole text goes to capitals.
+std::size_t IndiceDeCuentas(int caso) { return IndiceDeCaso(caso == kMayusculas ? kMayusculas : kMinusculas); }
 
 // ---- Building ----------------------------------------------------------------
 
@@ -267,6 +294,11 @@ public:
         m_fin += palabra.largo;
         return *this;
     }
+    Escritor& operator+=(const Frase& frase) {
+        std::memcpy(m_fin, frase.letras.data(), frase.letras.size());
+        m_fin += frase.largo;
+        return *this;
+    }
     Escritor& operator+=(Palabra palabra) {
         std::memcpy(m_fin, palabra.data(), palabra.size());
         m_fin += palabra.size();
@@ -280,19 +312,17 @@ private:
 };
 
 // The words of a group of 1-999, written whole.
-void AnadirGrupo(Escritor& t, std::uint64_t n, int clase, const Vocabulario& v) {
+void AnadirGrupo(Escritor& t, std::uint64_t n, std::size_t clase, std::size_t caso) {
     const std::uint64_t resto = n % 100;
-    t += v[kGrupos.centenas[static_cast<std::size_t>(clase)][n / 100][resto == 0 ? 1 : 0]];
-    const TresPalabras& palabras = kGrupos.decenasYUnidades[static_cast<std::size_t>(clase)][resto];
-    t += v[palabras[0]];
-    t += v[palabras[1]];
-    t += v[palabras[2]];
+    t += kVocabularios[caso][kGrupos.centenas[clase][n / 100][resto == 0 ? 1 : 0]];
+    t += kFrases[caso][clase][resto];
 }
 
-// The words of n, in the words of `v`, the counts in those of `cuentas`. A
-// count of millions is at most 2^64 / 10^6, so the counts nest at most three
+// The words of n in the case at `caso`, the counts in the case at `cuentas`.
+// A count of millions is at most 2^64 / 10^6, so the counts nest at most three
 // deep whatever the number.
-void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, const Vocabulario& v, const Vocabulario& cuentas) {
+void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, std::size_t caso, std::size_t cuentas) {
+    const Vocabulario& v = kVocabularios[caso];
     if (n == 0) {
         t += v[kIdCero];
         return;
@@ -313,12 +343,12 @@ void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, const Vocabulario&
         t += v[kIdMil];
         n %= 1000;
     }
-    if (n != 0) AnadirGrupo(t, n, Clase(genero), v);
+    if (n != 0) AnadirGrupo(t, n, static_cast<std::size_t>(Clase(genero)), caso);
 }
 
 // The words of n in the given case.
 void AnadirNumero(Escritor& t, std::uint64_t n, int genero, int caso) {
-    AnadirPalabras(t, n, genero, EnCaso(caso), CuentasEnCaso(caso));
+    AnadirPalabras(t, n, genero, IndiceDeCaso(caso), IndiceDeCuentas(caso));
 }
 
 }  // namespace
