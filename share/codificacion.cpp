@@ -45,15 +45,15 @@ int ConSigno(char c) { return static_cast<signed char>(c); }
 
 CString CodificarTexto(CString texto) {
     const std::string_view plano = texto.View();
-    std::string resultado;
-    resultado.reserve(plano.size() * 3);
-    for (std::size_t n = 0; n < plano.size(); ++n) {
+    std::string resultado(plano.size() * 3, '\0');
+    char* grupo = resultado.data();
+    for (std::size_t n = 0; n < plano.size(); ++n, grupo += 3) {
         const int marcador = kAlfabeto[n % 100] % 90 + 32;
         const int k = Desplazamiento(static_cast<std::int64_t>(n), marcador);
         const int c = ConSigno(plano[n]);
-        resultado += static_cast<char>(marcador);
-        resultado += static_cast<char>(c % 10 - k + 64);
-        resultado += static_cast<char>(c / 10 + k + 64);
+        grupo[0] = static_cast<char>(marcador);
+        grupo[1] = static_cast<char>(c % 10 - k + 64);
+        grupo[2] = static_cast<char>(c / 10 + k + 64);
     }
     return CString(std::move(resultado));
 }

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Measures a Qt program's start-up, keystroke and memory against a baseline.
+
+    bench/ventana.py --sonda LIB --base PROGRAM [--app PROGRAM] [--runs N]
+                     [--platforms offscreen,xvfb] [--readme README.md]
+
+Each program is started with the probe LIB preloaded (see bench/sonda.cpp),
+on Qt's offscreen platform and on an Xvfb server of its own, N times in
+turns with the baseline after one unmeasured warm-up run of each. Start-up is
+from just before the program is started to its first window painted; a key
+is from the key sent to the painted result fields; peak memory is the
+program's peak resident set as the kernel reports it when the program ends.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+BEGIN = "<!-- ventana:begin -->"
+END = "<!-- ventana:end -->"
+STARTUP_RATIO = 1.2
+KEY_LIMIT_MS = 2.0
+TIMEOUT_S = 60
+# Qt wants a private runtime directory; one of our own unless the user has one.
+RUNTIME_DIR = None
+
+
+def run_once(program, sonda, platform_env):
+    with tempfile.NamedTemporaryFile("r", suffix=".sonda") as out:
+        env = dict(os.environ)
+        env.update(platform_env)
+        env["LD_PRELOAD"] = " ".join(p for p in (sonda, env.get("LD_PRELOAD", "")) if p)
+        env["CORVELLO_SONDA_SALIDA"] = out.name
+        env.setdefault("XDG_RUNTIME_DIR", RUNTIME_DIR)
+        start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+        env["CORVELLO_SONDA_T0"] = str(start)
+        pid = os.posix_spawn(program, [program], env)
+        deadline = time.monotonic() + TIMEOUT_S
+        while True:
+            done, status, usage = os.wait4(pid, os.WNOHANG)
+            if done:
+                break
+            if time.monotonic() > deadline:
+                os.kill(pid, 9)
+                os.wait4(pid, 0)
+                sys.exit(f"{program}: no result in {TIMEOUT_S} s")
+            time.sleep(0.01)
+        startup, keys, missed, size = None, [], 0, ""
+        for line in out.read().splitlines():
+            fields = line.split()
+            if fields[0] == "arranque":
+                startup, size = int(fields[1]) / 1e6, f"{fields[2]}x{fields[3]}"
+            elif fields[0] == "tecla":
+                if int(fields[1]) < 0:
+                    missed += 1
+                else:
+                    keys.append(int(fields[1]) / 1e6)
+        if startup is None:
+            sys.exit(f"{program}: the probe reported nothing (exit status {status})")
+        return startup, keys, missed, usage.ru_maxrss / 1024.0, size
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = b""
+    while not display.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            server.kill()
+            sys.exit("Xvfb did not start")
+        display += chunk
+    os.close(read)
+    return server, ":" + display.decode().strip()
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(p / 100 * (len(ordered) - 1))))]
+
+
+def measure(programs, sonda, runs, platforms):
+    rows = []
+    for platform in platforms:
+        server = None
+        if platform == "offscreen":
+            env = {"QT_QPA_PLATFORM": "offscreen"}
+        else:
+            server, display = start_xvfb()
+            env = {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display}
+        try:
+            results = {name: [] for name in programs}
+            for turn in range(runs + 1):
+                for name, program in programs.items():
+                    result = run_once(program, sonda, env)
+                    if turn > 0:
+                        results[name].append(result)
+        finally:
+            if server:
+                server.terminate()
+                server.wait()
+        for name, measured in results.items():
+            keys = [k for r in measured for k in r[1]]
+            rows.append({
+                "platform": platform, "program": name, "size": measured[0][4],
+                "startup": statistics.median(r[0] for r in measured),
+                "key": statistics.median(keys) if keys else None,
+                "key95": percentile(keys, 95) if keys else None,
+                "keys": len(keys), "missed": sum(r[2] for r in measured),
+                "rss": statistics.median(r[3] for r in measured),
+            })
+    return rows
+
+
+def table(rows, runs):
+    lines = [f"Run of {time.strftime('%Y-%m-%d %H:%M %Z')}; medians of {runs} starts of each program, "
+             "taken in turns.", "",
+             "| Platform | Program | Window | Start-up to first paint | Key to painted results "
+             "(median, 95th percentile) | Peak RSS |",
+             "|---|---|---|---:|---:|---:|"]
+    for r in rows:
+        key = (f"{r['key']:.2f} ms, {r['key95']:.2f} ms ({r['keys']} keys"
+               + (f", {r['missed']} never painted" if r["missed"] else "") + ")") if r["key"] else "none painted"
+        lines.append(f"| {r['platform']} | {r['program']} | {r['size']} | {r['startup']:.1f} ms | {key} | "
+                     f"{r['rss']:.1f} MB |")
+    lines += ["", "Targets:", ""]
+    by = {(r["platform"], r["program"]): r for r in rows}
+    for platform in dict.fromkeys(r["platform"] for r in rows):
+        app, base = by.get((platform, "corvello")), by.get((platform, "baseline"))
+        if not app:
+            lines.append(f"- {platform}: the calculator was not measured")
+            continue
+        ratio = app["startup"] / base["startup"]
+        lines.append(f"- {platform}, start-up within {STARTUP_RATIO}x the baseline: {ratio:.2f}x, "
+                     f"{'met' if ratio <= STARTUP_RATIO else 'MISSED'}")
+        if app["key"] is not None:
+            lines.append(f"- {platform}, a key under {KEY_LIMIT_MS} ms to painted results: "
+                         f"{app['key']:.2f} ms median, {app['key95']:.2f} ms 95th percentile, "
+                         f"{'met' if app['key'] < KEY_LIMIT_MS else 'MISSED'} (on the median)")
+        lines.append(f"- {platform}, peak memory: {app['rss']:.1f} MB against {base['rss']:.1f} MB "
+                     f"({app['rss'] / base['rss']:.2f}x)")
+    return "\n".join(lines) + "\n"
+
+
+def update_readme(path, text):
+    with open(path, encoding="utf-8") as f:
+        readme = f.read()
+    if BEGIN not in readme or END not in readme:
+        sys.exit(f"{path}: no {BEGIN} ... {END} markers to replace")
+    head, rest = readme.split(BEGIN, 1)
+    _, tail = rest.split(END, 1)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(f"{head}{BEGIN}\n{text}{END}{tail}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sonda", required=True)
+    parser.add_argument("--base", required=True)
+    parser.add_argument("--app")
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--platforms", default="offscreen,xvfb")
+    parser.add_argument("--readme")
+    args = parser.parse_args()
+    global RUNTIME_DIR
+    runtime = tempfile.TemporaryDirectory()
+    RUNTIME_DIR = runtime.name
+    programs = {"baseline": os.path.abspath(args.base)}
+    if args.app:
+        programs["corvello"] = os.path.abspath(args.app)
+    rows = measure(programs, os.path.abspath(args.sonda), args.runs, args.platforms.split(","))
+    text = table(rows, args.runs)
+    sys.stdout.write(text)
+    if args.readme:
+        update_readme(args.readme, text)
+
+
+if __name__ == "__main__":
+    main()

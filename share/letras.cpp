@@ -1,0 +1,425 @@
+// Numbers and amounts in Spanish words.
+//
+// Every word carries one leading blank and none after it, so a non-empty
+// result begins with one blank and has single blanks between its words;
+// callers that put a word of their own in front rely on it. The sign of a
+// number is never written (the amounts write their own sign word), and the
+// magnitude is taken exactly, -2^63 included. The gender decides one,
+// twenty-one and the hundreds; the counts in front of " Millones" and " Mil"
+// are always in small letters, and the case code then re-cases the whole
+// text: 0 capitals, 1 small letters, any other as built. Only ASCII letters
+// change case, so "é" and "ó" stay small (" DIECISéIS").
+//
+// Kept as users know them: " Un Milllón" with three l's, the plural unit
+// word for one unit (" Un Euros"), and a million counted in the millions
+// (10^12 is " un milllón Millones"): there is no larger unit word.
+//
+// Not checked: the gender code. Outside 0-2 the hundreds are feminine and
+// one and twenty-one have no word (31 gives " Treinta y").
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "aritmetica.h"
+#include "moneda.h"
+
+using moneda_detail::Magnitud;
+
+namespace {
+
+using Palabra = std::string_view;
+
+// Gender codes; any other value has no word for one and twenty-one.
+constexpr int kMasculino = 0;
+constexpr int kFemenino = 1;
+constexpr int kMasculinoSolo = 2;
+
+// ---- Vocabulary (code page 1252) -------------------------------------------
+
+constexpr Palabra kCero = " Cero";
+constexpr std::array<Palabra, 3> kUno{" Un", " Una", " Uno"};  // by gender
+constexpr std::array<Palabra, 3> kVeintiuno{" Veintiun", " Veintiuna", " Veintiuno"};
+// 2-9; 0 and 1 are not looked up here.
+constexpr std::array<Palabra, 10> kUnidades{
+    "", "", " Dos", " Tres", " Cuatro", " Cinco", " Seis", " Siete", " Ocho", " Nueve"};
+// 10-19
+constexpr std::array<Palabra, 10> kDiecis{
+    " Diez",       " Once",        " Doce",      " Trece",      " Catorce",
+    " Quince",     " Diecis\xE9" "is", " Diecisiete", " Dieciocho", " Diecinueve"};
+// 20-29; 21 by gender.
+constexpr std::array<Palabra, 10> kVeintes{
+    " Veinte",       "",             " Veintid\xF3" "s", " Veintitr\xE9" "s", " Veinticuatro",
+    " Veinticinco",  " Veintis\xE9" "is", " Veintisiete", " Veintiocho", " Veintinueve"};
+// 30-90 by tens.
+constexpr std::array<Palabra, 10> kDecenas{
+    "", "", "", " Treinta", " Cuarenta", " Cincuenta", " Sesenta", " Setenta", " Ochenta",
+    " Noventa"};
+constexpr Palabra kY = " y";
+constexpr Palabra kCien = " Cien";      // exactly one hundred
+constexpr Palabra kCiento = " Ciento";  // one hundred and more
+// 200-900 by hundreds.
+constexpr std::array<Palabra, 10> kCientos{
+    "", "", " Doscientos", " Trescientos", " Cuatrocientos", " Quinientos", " Seiscientos",
+    " Setecientos", " Ochocientos", " Novecientos"};
+constexpr std::array<Palabra, 10> kCientas{
+    "", "", " Doscientas", " Trescientas", " Cuatrocientas", " Quinientas", " Seiscientas",
+    " Setecientas", " Ochocientas", " Novecientas"};
+constexpr Palabra kMil = " Mil";
+constexpr Palabra kUnMillon = " Un Milll\xF3n";
+constexpr Palabra kMillones = " Millones";
+
+// ---- Fixed words of the amounts ---------------------------------------------
+
+constexpr Palabra kMenos = " Menos";
+constexpr Palabra kEuros = " Euros";
+constexpr Palabra kCon = " con";
+constexpr Palabra kCentimos = " Centimos";
+constexpr Palabra kPesetas = " Pesetas";
+// ImporteEnLetras has words of its own.
+constexpr Palabra kMenosImporte = "menos ";
+constexpr Palabra kCentimosImporte = " c\xE9ntimos";
+constexpr Palabra kCeroImporte = "cero Euros";
+
+constexpr int kMayusculas = 0;
+constexpr int kMinusculas = 1;
+constexpr int kComoSeEscribe = 2;  // any case code other than 0 and 1
+
+constexpr std::uint64_t kMillon = 1000000;
+
+// ---- The vocabulary in each letter case --------------------------------------
+//
+// Re-casing touches only ASCII letters, one byte at a time, so casing the
+// whole text equals casing each word: the words are cased once, at compile
+// time, and a result is written already in its case. Each word sits in a
+// slot of 16 bytes, the longest word (" Cuatrocientos") being 14, so that one
+// fixed-size copy writes any word.
+
+struct Ranura {
+    std::array<char, 16> letras{};
+    unsigned char largo = 0;
+};
+
+constexpr Ranura Casada(Palabra palabra, int caso) {
+    Ranura r;
+    for (char c : palabra) {
+        if (caso == kMayusculas && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (caso == kMinusculas && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        r.letras[r.largo++] = c;
+    }
+    return r;
+}
+
+template <std::size_t N>
+constexpr std::array<Ranura, N> Casadas(const std::array<Palabra, N>& palabras, int caso) {
+    std::array<Ranura, N> r{};
+    for (std::size_t i = 0; i < N; ++i) r[i] = Casada(palabras[i], caso);
+    return r;
+}
+
+// Word ids: the position of each word in a vocabulary. Id 0 is the empty
+// word, which writes nothing; the tables by digit keep an empty entry where
+// no word exists, so that every digit indexes its table directly.
+enum Id : unsigned char {
+    kNada,
+    kIdCero,
+    kIdUno,                         // 3, by gender
+    kIdVeintiuno = kIdUno + 3,      // 3, by gender
+    kIdUnidades = kIdVeintiuno + 3,  // 10, by digit
+    kIdDiecis = kIdUnidades + 10,
+    kIdVeintes = kIdDiecis + 10,
+    kIdDecenas = kIdVeintes + 10,
+    kIdCientos = kIdDecenas + 10,
+    kIdCientas = kIdCientos + 10,
+    kIdY = kIdCientas + 10,
+    kIdCien,
+    kIdCiento,
+    kIdMil,
+    kIdUnMillon,
+    kIdMillones,
+    kIdMenos,  // the fixed words of CImporte
+    kIdEuros,
+    kIdCon,
+    kIdCentimos,
+    kIdPesetas,
+    kNumPalabras
+};
+
+using Vocabulario = std::array<Ranura, kNumPalabras>;
+
+template <std::size_t N>
+constexpr void Poner(Vocabulario& v, int desde, const std::array<Palabra, N>& palabras, int caso) {
+    for (std::size_t i = 0; i < N; ++i) v[static_cast<std::size_t>(desde) + i] = Casada(palabras[i], caso);
+}
+
+constexpr Vocabulario Hacer(int caso) {
+    Vocabulario v{};
+    v[kIdCero] = Casada(kCero, caso);
+    Poner(v, kIdUno, kUno, caso);
+    Poner(v, kIdVeintiuno, kVeintiuno, caso);
+    Poner(v, kIdUnidades, kUnidades, caso);
+    Poner(v, kIdDiecis, kDiecis, caso);
+    Poner(v, kIdVeintes, kVeintes, caso);
+    Poner(v, kIdDecenas, kDecenas, caso);
+    Poner(v, kIdCientos, kCientos, caso);
+    Poner(v, kIdCientas, kCientas, caso);
+    v[kIdY] = Casada(kY, caso);
+    v[kIdCien] = Casada(kCien, caso);
+    v[kIdCiento] = Casada(kCiento, caso);
+    v[kIdMil] = Casada(kMil, caso);
+    v[kIdUnMillon] = Casada(kUnMillon, caso);
+    v[kIdMillones] = Casada(kMillones, caso);
+    v[kIdMenos] = Casada(kMenos, caso);
+    v[kIdEuros] = Casada(kEuros, caso);
+    v[kIdCon] = Casada(kCon, caso);
+    v[kIdCentimos] = Casada(kCentimos, caso);
+    v[kIdPesetas] = Casada(kPesetas, caso);
+    return v;
+}
+
+constexpr std::array<Vocabulario, 3> kVocabularios{Hacer(kMayusculas), Hacer(kMinusculas),
+                                                   Hacer(kComoSeEscribe)};
+
+// ---- The words of a group below a thousand, by gender --------------------------
+//
+// Gender classes: 0, 1 and 2 are the codes; 3 stands for every other code.
+// The words of a group are looked up whole instead of decided digit by digit:
+// with digits that vary from call to call every decision would be a branch
+// the processor guesses wrong half the time.
+
+constexpr int kClases = 4;
+
+constexpr int Clase(int genero) { return genero >= kMasculino && genero <= kMasculinoSolo ? genero : 3; }
+
+constexpr unsigned char PorGenero(int primera, int clase) {
+    return clase < 3 ? static_cast<unsigned char>(primera + clase) : static_cast<unsigned char>(kNada);
+}
+
+// The words of 0-99: tens, " y", units.
+using TresPalabras = std::array<unsigned char, 3>;
+
+constexpr TresPalabras DecenasYUnidades(int n, int clase) {
+    const auto id = [](int i) { return static_cast<unsigned char>(i); };
+    if (n >= 30) {
+        const int u = n % 10;
+        return {id(kIdDecenas + n / 10), u != 0 ? id(kIdY) : id(kNada),
+                u == 1 ? PorGenero(kIdUno, clase) : id(u == 0 ? kNada : kIdUnidades + u)};
+    }
+    if (n >= 20) return {n == 21 ? PorGenero(kIdVeintiuno, clase) : id(kIdVeintes + n - 20), kNada, kNada};
+    if (n >= 10) return {id(kIdDiecis + n - 10), kNada, kNada};
+    if (n == 1) return {PorGenero(kIdUno, clase), kNada, kNada};
+    return {n == 0 ? id(kNada) : id(kIdUnidades + n), kNada, kNada};
+}
+
+// The hundreds word of a group, by the hundreds digit and whether the rest is
+// zero (" Cien" is exactly one hundred). Gender codes 0 and 2 are masculine,
+// every other code feminine.
+constexpr unsigned char Centena(int h, bool restoCero, int clase) {
+    if (h == 0) return kNada;
+    if (h == 1) return restoCero ? kIdCien : kIdCiento;
+    const bool masculino = clase == kMasculino || clase == kMasculinoSolo;
+    return static_cast<unsigned char>((masculino ? kIdCientos : kIdCientas) + h);
+}
+
+struct TablasDeGrupo {
+    std::array<std::array<TresPalabras, 100>, kClases> decenasYUnidades;
+    std::array<std::array<std::array<unsigned char, 2>, 10>, kClases> centenas;
+};
+
+constexpr TablasDeGrupo HacerTablas() {
+    TablasDeGrupo t{};
+    for (int clase = 0; clase < kClases; ++clase) {
+        for (int n = 0; n < 100; ++n) t.decenasYUnidades[clase][n] = DecenasYUnidades(n, clase);
+        for (int h = 0; h < 10; ++h)
+            for (int cero = 0; cero < 2; ++cero) t.centenas[clase][h][cero] = Centena(h, cero == 1, clase);
+    }
+    return t;
+}
+
+constexpr TablasDeGrupo kGrupos = HacerTablas();
+
+// The words of 0-99 joined once per case and gender class, so that a group
+// writes two pieces (hundreds, then tens and units) instead of four words.
+// The longest, " Veinticuatro" or " Cincuenta y Cuatro", fits a 32-byte slot.
+struct Frase {
+    std::array<char, 32> letras{};
+    unsigned char largo = 0;
+};
+
+using FrasesDeCaso = std::array<std::array<Frase, 100>, kClases>;
+
+constexpr std::array<FrasesDeCaso, 3> HacerFrases() {
+    std::array<FrasesDeCaso, 3> frases{};
+    for (std::size_t caso = 0; caso < 3; ++caso)
+        for (std::size_t clase = 0; clase < kClases; ++clase)
+            for (std::size_t n = 0; n < 100; ++n) {
+                Frase& f = frases[caso][clase][n];
+                for (unsigned char id : kGrupos.decenasYUnidades[clase][n]) {
+                    const Ranura& palabra = kVocabularios[caso][id];
+                    for (unsigned char i = 0; i < palabra.largo; ++i) f.letras[f.largo++] = palabra.letras[i];
+                }
+            }
+    return frases;
+}
+
+constexpr std::array<FrasesDeCaso, 3> kFrases = HacerFrases();
+
+// The place of a case code's words in kVocabularios and kFrases.
+std::size_t IndiceDeCaso(int caso) { return caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2; }
+
+// The words of a text in the given case code.
+const Vocabulario& EnCaso(int caso) { return kVocabularios[IndiceDeCaso(caso)]; }
+
+// The counts in front of " Millones" and " Mil" are in small letters, unless
+// the whole text goes to capitals.
+std::size_t IndiceDeCuentas(int caso) { return IndiceDeCaso(caso == kMayusculas ? kMayusculas : kMinusculas); }
+
+// ---- Building ----------------------------------------------------------------
+
+// A result being written, in a buffer of fixed size. The longest number has
+// four parts below a million (2^64 is about 18 million million millions), each
+// of at most 70 bytes (" Cuatrocientos Cincuenta y Cuatro Mil" and its like),
+// joined by three " Millones": 307 bytes; an amount adds at most 25 bytes of
+// fixed words and 19 of cents. The buffer holds that with room to spare for
+// the 16-byte copy of the last word.
+class Escritor {
+public:
+    Escritor() = default;
+    Escritor(const Escritor&) = delete;
+    Escritor& operator=(const Escritor&) = delete;
+
+    Escritor& operator+=(const Ranura& palabra) {
+        std::memcpy(m_fin, palabra.letras.data(), palabra.letras.size());
+        m_fin += palabra.largo;
+        return *this;
+    }
+    Escritor& operator+=(const Frase& frase) {
+        std::memcpy(m_fin, frase.letras.data(), frase.letras.size());
+        m_fin += frase.largo;
+        return *this;
+    }
+    Escritor& operator+=(Palabra palabra) {
+        std::memcpy(m_fin, palabra.data(), palabra.size());
+        m_fin += palabra.size();
+        return *this;
+    }
+    CString Texto() const { return CString(std::string_view(m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data()))); }
+
+private:
+    std::array<char, 512> m_texto;
+    char* m_fin = m_texto.data();
+};
+
+// The words of a group of 1-999, written whole.
+void AnadirGrupo(Escritor& t, std::uint64_t n, std::size_t clase, std::size_t caso) {
+    const std::uint64_t resto = n % 100;
+    t += kVocabularios[caso][kGrupos.centenas[clase][n / 100][resto == 0 ? 1 : 0]];
+    t += kFrases[caso][clase][resto];
+}
+
+// The words of n in the case at `caso`, the counts in the case at `cuentas`.
+// A count of millions is at most 2^64 / 10^6, so the counts nest at most three
+// deep whatever the number.
+void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, std::size_t caso, std::size_t cuentas) {
+    const Vocabulario& v = kVocabularios[caso];
+    if (n == 0) {
+        t += v[kIdCero];
+        return;
+    }
+    if (n >= kMillon) {
+        const std::uint64_t m = n / kMillon;
+        if (m == 1) {
+            t += v[kIdUnMillon];
+        } else {
+            AnadirPalabras(t, m, kMasculino, cuentas, cuentas);  // millions are counted in the masculine
+            t += v[kIdMillones];
+        }
+        n %= kMillon;
+    }
+    if (n >= 1000) {
+        const std::uint64_t k = n / 1000;
+        if (k != 1) AnadirPalabras(t, k, genero, cuentas, cuentas);  // never " Un Mil"
+        t += v[kIdMil];
+        n %= 1000;
+    }
+    if (n != 0) AnadirGrupo(t, n, static_cast<std::size_t>(Clase(genero)), caso);
+}
+
+// The words of n in the given case.
+void AnadirNumero(Escritor& t, std::uint64_t n, int genero, int caso) {
+    AnadirPalabras(t, n, genero, IndiceDeCaso(caso), IndiceDeCuentas(caso));
+}
+
+}  // namespace
+
+CString NumeroALetras(long long numero, int genero, int caso) {
+    Escritor t;
+    AnadirNumero(t, Magnitud(numero), genero, caso);
+    return t.Texto();
+}
+
+CString NumeroALetras(long numero, int genero, int caso) {
+    return NumeroALetras(static_cast<long long>(numero), genero, caso);
+}
+
+CString NumeroALetras(int numero, int genero, int caso) {
+    return NumeroALetras(static_cast<long long>(numero), genero, caso);
+}
+
+CString ImporteEnLetras(COleCurrency importe) {
+    // Half away from zero to whole cents, on the magnitude of the count of
+    // ten-thousandths; a hundred rounded cents carry into the euros.
+    const std::int64_t v = importe.m_cur;
+    const std::uint64_t magnitud = Magnitud(v);
+    const std::uint64_t resto = magnitud % 10000;
+    std::uint64_t centimos = resto / 100 + (resto % 100 >= 50 ? 1 : 0);
+    std::uint64_t euros = magnitud / 10000;
+    if (centimos == 100) {
+        centimos = 0;
+        ++euros;
+    }
+    if (euros == 0 && centimos == 0) return CString(kCeroImporte);  // no sign on zero
+
+    // The number words in small letters, the fixed words as they are.
+    Escritor t;
+    if (v < 0) t += kMenosImporte;
+    if (euros > 0) {
+        AnadirNumero(t, euros, kMasculino, kMinusculas);
+        t += kEuros;
+        if (centimos > 0) t += kCon;
+    }
+    if (centimos > 0) {
+        AnadirNumero(t, centimos, kMasculino, kMinusculas);
+        t += kCentimosImporte;
+    }
+    return t.Texto();
+}
+
+CString CImporte::EurosEnLetras(int caso) const {
+    // Whole euros truncate toward zero on the magnitude; the cents are exact,
+    // the last two digits of the held count. Every word, the fixed ones too,
+    // takes the case.
+    const Vocabulario& v = EnCaso(caso);
+    const std::uint64_t magnitud = Magnitud(m_centimos);
+    Escritor t;
+    if (m_centimos < 0) t += v[kIdMenos];
+    AnadirNumero(t, magnitud / 100, kMasculino, caso);
+    t += v[kIdEuros];
+    if (const std::uint64_t centimos = magnitud % 100; centimos != 0) {
+        t += v[kIdCon];
+        AnadirNumero(t, centimos, kMasculino, caso);
+        t += v[kIdCentimos];
+    }
+    return t.Texto();
+}
+
+CString CImporte::PesetasEnLetras(int caso) const {
+    const Vocabulario& v = EnCaso(caso);
+    const std::int32_t pesetas = Pesetas();
+    Escritor t;
+    if (pesetas < 0) t += v[kIdMenos];
+    AnadirNumero(t, Magnitud(pesetas), kFemenino, caso);
+    t += v[kIdPesetas];
+    return t.Texto();
+}
