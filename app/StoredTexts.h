@@ -14,6 +14,6 @@ inline constexpr const char* kBannerTargetScrambled =
     "1HFSAP7HIY9T@KE3@MQIB>CH<OEWAS(PD:BHUCH8<P=HHPHK4HE,EMRHC.EE0OCX=O2RA6EFTOD-:R*JEVHK9HH)9R?AJ";
 // The targets of the About box's author and site buttons.
 inline constexpr const char* kAuthorLinkScrambled =
-    "1MFSBN7GHY?S@LE39SQJC>CM<MEW>S(HD:@OUFD8=N=AKPFJ4OD,?NROC.@K0L>XEM2JB6GL";
+    "1MFSBN7GHY?S@LE39SQJC>DN<HDW<N(HC:<PUIG8EN=CJPGK4GD,CGRPB.@L0OD";
 inline constexpr const char* kSiteLinkScrambled =
     "1HFSAP7HIY9T@KE3@MQIB>CH<OEWAS(PD:BHUCH8<P=HHPHK4HE,EMRHC.EE0OCX=O2RA6EF";

@@ -340,7 +340,7 @@ void CalculatorTest::aboutLinksOpenTheirTargets() {
             QVERIFY(call.noParameters && call.noDirectory);
             QCOMPARE(call.show, SW_SHOWDEFAULT);
         }
-        QCOMPARE(targets[0], QStringLiteral("mailto:autor@example.com"));
+        QCOMPARE(targets[0], QStringLiteral("mailto:lf@example.com"));
     });
 }
 

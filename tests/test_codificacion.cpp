@@ -85,6 +85,6 @@ TEST(Codificacion, ForeignTextsGiveSomeCharacterAndNeverReadPastTheEnd) {
 TEST(Codificacion, StoredTextsUnscrambleToTheirPlainTexts) {
     EXPECT_EQ(DecodificarTexto(kCaptionScrambled), "Morvane");
     EXPECT_EQ(DecodificarTexto(kBannerTargetScrambled), "https://www.example.com/morvane");
-    EXPECT_EQ(DecodificarTexto(kAuthorLinkScrambled), "mailto:autor@example.com");
+    EXPECT_EQ(DecodificarTexto(kAuthorLinkScrambled), "mailto:lf@example.com");
     EXPECT_EQ(DecodificarTexto(kSiteLinkScrambled), "https://www.example.com/");
 }
