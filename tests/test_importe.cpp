@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <random>
@@ -41,6 +42,12 @@ std::int32_t FromPesetas(std::int32_t pesetas) {
 // Restores the C locale when a test changes it.
 class NumericLocale : public ::testing::Test {
 protected:
+    void SetUp() override {
+#ifdef MONEDA_TEST_LOCALES
+        // The build tree holds a Spanish locale of its own (see CMakeLists.txt).
+        setenv("LOCPATH", MONEDA_TEST_LOCALES, 1);
+#endif
+    }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
