@@ -332,14 +332,19 @@ void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, std::size_t caso, 
         if (m == 1) {
             t += v[kIdUnMillon];
         } else {
-            AnadirPalabras(t, m, kMasculino, cuentas, cuentas);  // millions are counted in the masculine
+            // Millions are counted in the masculine; a count below a thousand,
+            // the usual one, is a single group and is written as such.
+            if (m < 1000)
+                AnadirGrupo(t, m, kMasculino, cuentas);
+            else
+                AnadirPalabras(t, m, kMasculino, cuentas, cuentas);
             t += v[kIdMillones];
         }
         n %= kMillon;
     }
     if (n >= 1000) {
-        const std::uint64_t k = n / 1000;
-        if (k != 1) AnadirPalabras(t, k, genero, cuentas, cuentas);  // never " Un Mil"
+        const std::uint64_t k = n / 1000;  // a single group: n is below a million here
+        if (k != 1) AnadirGrupo(t, k, static_cast<std::size_t>(Clase(genero)), cuentas);  // never " Un Mil"
         t += v[kIdMil];
         n %= 1000;
     }
