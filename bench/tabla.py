@@ -145,15 +145,16 @@ def tables(data):
     return "\n".join(lines) + "\n"
 
 
-def update_readme(path, text):
+def update_readme(path, text, begin=BEGIN, end=END):
+    """Replaces what stands between the markers begin and end in the file."""
     with open(path, encoding="utf-8") as f:
         readme = f.read()
-    if BEGIN not in readme or END not in readme:
-        sys.exit(f"{path}: no {BEGIN} ... {END} markers to replace")
-    head, rest = readme.split(BEGIN, 1)
-    _, tail = rest.split(END, 1)
+    if begin not in readme or end not in readme:
+        sys.exit(f"{path}: no {begin} ... {end} markers to replace")
+    head, rest = readme.split(begin, 1)
+    _, tail = rest.split(end, 1)
     with open(path, "w", encoding="utf-8") as f:
-        f.write(f"{head}{BEGIN}\n{text}{END}{tail}")
+        f.write(f"{head}{begin}\n{text}{end}{tail}")
 
 
 def main(argv):

@@ -19,6 +19,8 @@ import sys
 import tempfile
 import time
 
+from tabla import update_readme
+
 BEGIN = "<!-- ventana:begin -->"
 END = "<!-- ventana:end -->"
 STARTUP_RATIO = 1.2
@@ -147,17 +149,6 @@ def table(rows, runs):
     return "\n".join(lines) + "\n"
 
 
-def update_readme(path, text):
-    with open(path, encoding="utf-8") as f:
-        readme = f.read()
-    if BEGIN not in readme or END not in readme:
-        sys.exit(f"{path}: no {BEGIN} ... {END} markers to replace")
-    head, rest = readme.split(BEGIN, 1)
-    _, tail = rest.split(END, 1)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(f"{head}{BEGIN}\n{text}{END}{tail}")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sonda", required=True)
@@ -177,7 +168,7 @@ def main():
     text = table(rows, args.runs)
     sys.stdout.write(text)
     if args.readme:
-        update_readme(args.readme, text)
+        update_readme(args.readme, text, BEGIN, END)
 
 
 if __name__ == "__main__":
