@@ -149,7 +149,7 @@ const icu::RuleBasedNumberFormat& DeletreoMasculino() {
     return *formato;
 }
 
-[[maybe_unused]] const icu::RuleBasedNumberFormat& DeletreoFemenino() {
+const icu::RuleBasedNumberFormat& DeletreoFemenino() {
     static const auto formato = Deletreo("%spellout-cardinal-feminine");
     return *formato;
 }
@@ -212,14 +212,14 @@ void Recorrer(benchmark::State& state, Llamada llamada) {
         Recorrer(state, [](std::size_t i) { const Entradas& e = E(); (void)e; return cuerpo; }); \
     })
 
-[[maybe_unused]] icu::UnicodeString DeletreoIcu(const icu::RuleBasedNumberFormat& formato, long long n) {
+icu::UnicodeString DeletreoIcu(const icu::RuleBasedNumberFormat& formato, long long n) {
     icu::UnicodeString texto;
     formato.format(static_cast<std::int64_t>(n), texto);
     return texto;
 }
 
 // Euros and cents spelled by ICU, in the shape of our amounts in words.
-[[maybe_unused]] icu::UnicodeString ImporteIcu(std::int64_t centimos) {
+icu::UnicodeString ImporteIcu(std::int64_t centimos) {
     icu::UnicodeString texto;
     DeletreoMasculino().format(static_cast<std::int64_t>(centimos / 100), texto);
     texto.append(u" euros");
@@ -239,7 +239,6 @@ double LeerIcu(const icu::UnicodeString& texto) {
 }
 
 void RegistrarParejas() {
-#if MONEDA_BENCH_LETRAS
     MONEDA_BENCH("NumeroALetras masculino/moneda", NumeroALetras(e.numeros[i], 2, 1));
     MONEDA_BENCH("NumeroALetras masculino/icu", DeletreoIcu(DeletreoMasculino(), e.numeros[i]));
     MONEDA_BENCH("NumeroALetras femenino/moneda", NumeroALetras(e.numeros[i], 1, 1));
@@ -247,11 +246,8 @@ void RegistrarParejas() {
     MONEDA_BENCH("ImporteEnLetras/moneda",
                  ImporteEnLetras(COleCurrency::FromCount(std::int64_t{e.centimos[i]} * 100)));
     MONEDA_BENCH("ImporteEnLetras/icu", ImporteIcu(e.centimos[i]));
-#endif
-#if MONEDA_BENCH_LETRAS && MONEDA_BENCH_IMPORTE
     MONEDA_BENCH("CImporte::EurosEnLetras/moneda", CImporte(e.centimos[i]).EurosEnLetras(1));
     MONEDA_BENCH("CImporte::EurosEnLetras/icu", ImporteIcu(e.centimos[i]));
-#endif
     MONEDA_BENCH("MonedaATexto/moneda", MonedaATexto(e.importes[i]));
     MONEDA_BENCH("MonedaATexto/icu", [&] {
         icu::UnicodeString texto;
@@ -272,11 +268,9 @@ void RegistrarParejas() {
 void RegistrarSolos() {
     MONEDA_BENCH("ComputeBreakdown/moneda", ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i]));
     MONEDA_BENCH("NumeroANumero/moneda", NumeroANumero(e.textosPlanos[i]));
-#if MONEDA_BENCH_IDENTIFICADORES
     MONEDA_BENCH("ValidarCIF/moneda", ValidarCIF(e.cifs[i]));
     MONEDA_BENCH("DigitosControlCCC/moneda", DigitosControlCCC(e.entidades[i], e.oficinas[i], e.cuentas[i]));
     MONEDA_BENCH("ValidarSeguridadSocial/moneda", ValidarSeguridadSocial(e.afiliaciones[i]));
-#endif
 }
 
 // ---- Length scaling ------------------------------------------------------
@@ -326,7 +320,6 @@ void RegistrarLongitudes() {
     Longitudes("CodificarTexto", BytesAleatorios, [](const CString& t) { return CodificarTexto(t); });
     Longitudes("DecodificarTexto", [](std::size_t n) { return CodificarTexto(BytesAleatorios(n / 3)); },
                [](const CString& t) { return DecodificarTexto(t); });
-#if MONEDA_BENCH_IDENTIFICADORES
     // Separators to strip, around a body of the right length once stripped.
     Longitudes("ValidarCIF", [](std::size_t n) { return Repetido(" -", n, "A-1234567.4"); },
                [](const CString& t) { return ValidarCIF(t); });
@@ -334,7 +327,6 @@ void RegistrarLongitudes() {
                [](const CString& t) { return ValidarSeguridadSocial(t); });
     Longitudes("DigitosControlCCC", [](std::size_t n) { return Repetido("0123456789", n); },
                [](const CString& t) { return DigitosControlCCC("2100", "0813", t); });
-#endif
 }
 
 }  // namespace
