@@ -23,6 +23,9 @@ inline std::int64_t TruncarAEntero64(double valor) {
     return static_cast<std::int64_t>(valor);
 }
 
+// Only the ASCII digits are digits: accented and other bytes never are.
+inline bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
 // The magnitude of a signed value, exact for the most negative one.
 inline std::uint64_t Magnitud(std::int64_t valor) {
     const auto bits = static_cast<std::uint64_t>(valor);

@@ -12,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "aritmetica.h"
 #include "moneda.h"
+
+using moneda_detail::EsDigito;
 
 namespace {
 
 bool EsEspacio(char c) { return c == ' '; }
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 // The text between `izquierda` and `derecha` spaces. The counts are sizes,
 // so no sum of widths can overflow an int.

@@ -29,6 +29,8 @@
 #include "aritmetica.h"
 #include "moneda.h"
 
+using moneda_detail::EsDigito;
+
 namespace {
 
 // ---- Tables -----------------------------------------------------------------
@@ -111,7 +113,6 @@ Compacto QuitarSeparadores(std::string_view texto) {
 
 // ---- Digits -----------------------------------------------------------------
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 // A character's code page 1252 value minus 48: the digit for '0'-'9', and
 // some other number (-48 to 207) for anything else, which the CCC rule counts

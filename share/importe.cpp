@@ -17,6 +17,7 @@
 #include <limits>
 #include <string>
 
+#include "aritmetica.h"
 #include "moneda.h"
 
 namespace {
@@ -89,7 +90,7 @@ void CImporte::AsignarTexto(CString texto) {
         const char c = t[i];
         if (c == ',' || c == '.') e = kTrasSeparador;
         else if (c == '-') negativo = true;
-        else if (c >= '0' && c <= '9') v = v * 10 + static_cast<std::uint32_t>(c - '0');
+        else if (moneda_detail::EsDigito(c)) v = v * 10 + static_cast<std::uint32_t>(c - '0');
         else if (c != ' ') e = kTrasOtro;
         if (e != kEntero) --e;
     }

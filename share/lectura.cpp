@@ -10,11 +10,13 @@
 #include <limits>
 #include <string_view>
 
+#include "aritmetica.h"
 #include "moneda.h"
+
+using moneda_detail::EsDigito;
 
 namespace {
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 template <typename Valor>
 Valor LeerParteEntera(std::string_view texto) {
