@@ -8,17 +8,35 @@ set -euo pipefail
 program=$1
 screenshot=$2
 
-if [[ "${X11_CHECK_INSIDE:-}" != 1 ]]; then
-    for tool in xvfb-run xwininfo import; do
-        command -v "$tool" >/dev/null || { echo "x11_check: $tool is missing, skipped"; exit 77; }
-    done
-    X11_CHECK_INSIDE=1 exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
-fi
+for tool in Xvfb xwininfo import; do
+    command -v "$tool" >/dev/null || { echo "x11_check: $tool is missing, skipped"; exit 77; }
+done
+
+# A server of our own on the first free display: with -displayfd, Xvfb picks
+# the number and writes it only once it accepts connections, so the program
+# never races the server's start.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+server=$!
+pid=""
+cleanup() {
+    [[ -n "$pid" ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [[ -s "$displayfile" ]] && break
+    kill -0 "$server" 2>/dev/null || { echo "x11_check: Xvfb did not start"; exit 1; }
+    sleep 0.1
+done
+[[ -s "$displayfile" ]] || { echo "x11_check: Xvfb gave no display"; exit 1; }
+export DISPLAY=":$(head -n1 "$displayfile")"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 
 # The window appears with the calculator's caption.
 line=""
