@@ -1,7 +1,7 @@
 #include "AboutDlg.h"
 
 #include "StoredTexts.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 #include "resource.h"
 
 namespace {

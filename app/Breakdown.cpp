@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "aritmetica.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 using moneda_detail::TruncarAEntero32;
 

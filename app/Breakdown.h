@@ -8,7 +8,7 @@
 // cents only when written, so the four may miss the total by a cent.
 #pragma once
 
-#include "CString.h"
+#include <moneda/CString.h>
 
 struct Breakdown {
     CString base, iva, re, irpf;

@@ -3,7 +3,7 @@
 #include "AboutDlg.h"
 #include "Breakdown.h"
 #include "StoredTexts.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 #include "resource.h"
 
 CBreakdownDlg::CBreakdownDlg(CWnd* pParent) : CDialog(IDD_MAIN, pParent) {

@@ -27,7 +27,7 @@
 #include <unicode/unistr.h>
 
 #include "Breakdown.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

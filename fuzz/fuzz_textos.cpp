@@ -18,7 +18,7 @@
 
 #include "AfxMessageBox.h"
 #include "CurrencyParser.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "CString.h"
+#include <moneda/CString.h>
 
 inline constexpr unsigned MB_OK = 0x00000000u;
 inline constexpr unsigned MB_ICONINFORMATION = 0x00000040u;
@@ -19,6 +19,6 @@ using MessageBoxPresenter = std::function<int(const CString& text, unsigned type
 
 // Installs a presenter and returns the previous one; an empty one restores the
 // standard-error presenter.
-MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);
+MONEDA_API MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);
 
-int AfxMessageBox(const CString& text, unsigned type = MB_OK, unsigned helpId = 0);
+MONEDA_API int AfxMessageBox(const CString& text, unsigned type = MB_OK, unsigned helpId = 0);

@@ -1,4 +1,4 @@
-#include "COleCurrency.h"
+#include <moneda/COleCurrency.h>
 
 #include <limits>
 
@@ -41,7 +41,7 @@ COleCurrency COleCurrency::operator-(const COleCurrency& other) const {
     return FromCount(difference);
 }
 
-bool COleCurrency::ParseCurrency(const CString& text, std::uint32_t flags, LCID lcid) {
+bool COleCurrency::ParseCurrency(const CString& text, std::uint32_t flags, std::uint32_t lcid) {
     std::int64_t count = 0;
     HRESULT result = ParseAmountForLocale(text.View(), flags, lcid, count);
     if (result == DISP_E_TYPEMISMATCH || result == DISP_E_OVERFLOW) {

@@ -1,4 +1,4 @@
-#include "COleDateTime.h"
+#include <moneda/COleDateTime.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CString.h"
+#include <moneda/CString.h>
 
 #include <algorithm>
 #include <cstdarg>

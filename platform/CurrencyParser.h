@@ -29,7 +29,23 @@
 #include <cstdint>
 #include <string_view>
 
-#include "COleCurrency.h"
+#include <moneda/COleCurrency.h>
+#include <moneda/export.h>
+
+// Locale ids and result codes as the platform names them. Internal to the
+// library: they never reach a user's global namespace through its headers.
+using LCID = std::uint32_t;
+using HRESULT = std::int32_t;
+
+inline constexpr LCID LOCALE_USER_DEFAULT = COleCurrency::kUserLocale;
+inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
+inline constexpr LCID LANG_USER_DEFAULT = LOCALE_USER_DEFAULT;
+inline constexpr std::uint32_t LOCALE_NOUSEROVERRIDE = 0x80000000u;
+
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
+inline constexpr HRESULT DISP_E_OVERFLOW = static_cast<HRESULT>(0x8002000Au);
+inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
 // The separators of a locale, as plain data. A grouping of ' ' also accepts
 // the no-break space, which is how such locales print it.
@@ -44,17 +60,17 @@ inline constexpr NumberConventions kSpanishConventions{',', '.'};
 // ("es_ES.UTF-8", "en_US", "de_CH@euro"). C, POSIX, an empty name and
 // languages we do not know give Spanish separators: the product is for
 // Spanish users.
-NumberConventions ConventionsForLocaleName(std::string_view name);
+MONEDA_API NumberConventions ConventionsForLocaleName(std::string_view name);
 
 // The separators of a Windows locale id; false for an id we do not know.
-bool ConventionsForLcid(LCID lcid, NumberConventions& out);
+MONEDA_API bool ConventionsForLcid(LCID lcid, NumberConventions& out);
 
 // The user's separators, resolved once from LC_ALL, then LC_MONETARY, then
 // LANG, the first that is set and not empty.
-NumberConventions UserConventions();
+MONEDA_API NumberConventions UserConventions();
 
-HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions, std::int64_t& count);
+MONEDA_API HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions, std::int64_t& count);
 
 // ParseAmount under a locale id: LOCALE_USER_DEFAULT and LOCALE_SYSTEM_DEFAULT
 // take the user's separators. An unknown id or flag gives E_INVALIDARG.
-HRESULT ParseAmountForLocale(std::string_view text, std::uint32_t flags, LCID lcid, std::int64_t& count);
+MONEDA_API HRESULT ParseAmountForLocale(std::string_view text, std::uint32_t flags, LCID lcid, std::int64_t& count);

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "AfxMessageBox.h"
 #include "aritmetica.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 using moneda_detail::Magnitud;
 
@@ -80,7 +80,7 @@ COleCurrency TextoAMoneda(CString texto) {
     COleCurrency resultado(0, 0);
     if (texto.IsEmpty()) return cero;
     try {
-        if (!resultado.ParseCurrency(texto, 0, LOCALE_USER_DEFAULT)) return cero;
+        if (!resultado.ParseCurrency(texto, 0, COleCurrency::kUserLocale)) return cero;
     } catch (const COleException&) {
         AfxMessageBox("OleException_IDlg_VC", MB_OK, 0);
         return cero;

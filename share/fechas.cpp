@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

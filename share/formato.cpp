@@ -21,7 +21,7 @@
 #include <limits>
 #include <string>
 
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

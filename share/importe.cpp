@@ -18,7 +18,7 @@
 #include <string>
 
 #include "aritmetica.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

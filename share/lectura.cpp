@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "aritmetica.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 using moneda_detail::EsDigito;
 

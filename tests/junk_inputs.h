@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CString.h"
+#include <moneda/CString.h>
 
 struct JunkInput {
     std::string nombre;  // printed when a property fails

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "AboutDlg.h"
-#include "Codepage1252.h"
+#include "Unicode.h"
 #include "Controls.h"
 #include "Corvello.h"
 #include "CorvelloDlg.h"
 #include "GuiHarness.h"
 #include "StoredTexts.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 #include "resource.h"
 
 namespace {

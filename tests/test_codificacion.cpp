@@ -4,7 +4,7 @@
 #include <string>
 
 #include "StoredTexts.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

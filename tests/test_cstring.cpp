@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CString.h"
+#include <moneda/CString.h>
 
 TEST(CString, EmbeddedZeroAndHighBytesAreCharacters) {
     const char bytes[] = {'a', '\0', '\xF1', '\xFF'};

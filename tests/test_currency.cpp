@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "COleCurrency.h"
+#include <moneda/COleCurrency.h>
 
 namespace {
 
@@ -70,5 +70,5 @@ TEST(COleCurrency, ParseCurrencyReportsFailures) {
     EXPECT_TRUE(c.ParseCurrency("1,234.56", 0, 0x0409));
     EXPECT_EQ(c.m_cur, 12345600);
     EXPECT_THROW(c.ParseCurrency("1", 0, 0x7777), COleException);
-    EXPECT_THROW(c.ParseCurrency("1", 0x1, LOCALE_USER_DEFAULT), COleException);
+    EXPECT_THROW(c.ParseCurrency("1", 0x1, COleCurrency::kUserLocale), COleException);
 }

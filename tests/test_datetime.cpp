@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "COleDateTime.h"
+#include <moneda/COleDateTime.h>
 
 TEST(COleDateTime, ValidDatesAnswerTheirPartsInvalidOnesMinusOne) {
     struct Case {

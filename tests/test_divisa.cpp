@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AfxMessageBox.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

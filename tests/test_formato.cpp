@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "Codepage1252.h"
+#include "Unicode.h"
 #include "Controls.h"
 #include "DialogWindow.h"
 #include "GuiHarness.h"

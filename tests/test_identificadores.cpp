@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "junk_inputs.h"
-#include "moneda.h"
+#include <moneda/moneda.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "CString.h"
+#include <moneda/CString.h>
 #include "WinDefs.h"
 
 class CMenu {

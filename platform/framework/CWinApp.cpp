@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <map>
 
-#include "Codepage1252.h"
+#include "Unicode.h"
 #include "QtBridge.h"
 #include "Resources.h"
 

@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "CWinApp.h"
-#include "Codepage1252.h"
+#include "Unicode.h"
 #include "Controls.h"
 #include "QtBridge.h"
 

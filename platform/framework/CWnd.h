@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "CMenu.h"
-#include "CString.h"
+#include <moneda/CString.h>
 #include "MessageMap.h"
 
 class CWnd : public CCmdTarget {

@@ -8,7 +8,7 @@
 #include <QStylePainter>
 
 #include "CWinApp.h"
-#include "Codepage1252.h"
+#include "Unicode.h"
 #include "QtBridge.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "CDialog.h"
-#include "Codepage1252.h"
+#include "Unicode.h"
 #include "Controls.h"
 #include "QtBridge.h"
 

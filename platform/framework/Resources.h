@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "CString.h"
+#include <moneda/CString.h>
 #include "WinDefs.h"
 
 inline constexpr int IDC_STATIC = -1;

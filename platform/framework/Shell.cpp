@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "Codepage1252.h"
+#include "Unicode.h"
 
 namespace {
 

@@ -21,66 +21,68 @@
 
 #include <cstdint>
 
-#include "COleCurrency.h"
-#include "COleDateTime.h"
-#include "CString.h"
+#include <moneda/COleCurrency.h>
+#include <moneda/COleDateTime.h>
+#include <moneda/CString.h>
+#include <moneda/export.h>
+#include <moneda/version.h>
 
 // ---- Currency amounts as text -------------------------------------------
 
 // Reads an amount typed under the user's locale (see CurrencyParser.h for the
 // syntax). Always valid: an empty, unreadable or out-of-range text gives zero.
-COleCurrency TextoAMoneda(CString texto);
+MONEDA_API COleCurrency TextoAMoneda(CString texto);
 
 // The amount rounded to cents (half up on the magnitude): "-1.234,57".
-CString MonedaATexto(COleCurrency importe);
+MONEDA_API CString MonedaATexto(COleCurrency importe);
 // The whole units as MonedaATexto shows them before the comma: "-1.234".
-CString MonedaATextoEntero(COleCurrency importe);
+MONEDA_API CString MonedaATextoEntero(COleCurrency importe);
 // The amount times 166, rounded to whole units: "166.000".
-CString EurosAPesetasTexto(COleCurrency importe);
+MONEDA_API CString EurosAPesetasTexto(COleCurrency importe);
 // The amount divided by 166, written as MonedaATexto writes it.
-CString PesetasAEurosTexto(COleCurrency importe);
+MONEDA_API CString PesetasAEurosTexto(COleCurrency importe);
 // The amount rounded to whole cents, half away from zero; always valid.
-COleCurrency RedondearMoneda(COleCurrency importe);
+MONEDA_API COleCurrency RedondearMoneda(COleCurrency importe);
 
 // The value with "." between groups of three digits (for the 4th, 7th, 10th
 // and 13th digit from the right); with sinRelleno 0, ancho - digits + 1 "*"
 // in front of the text.
-CString EnteroATexto(int valor, int sinRelleno, int ancho);
-CString EnteroATexto(long valor, int sinRelleno, int ancho);
-CString EnteroATexto(long long valor, int sinRelleno, int ancho);
+MONEDA_API CString EnteroATexto(int valor, int sinRelleno, int ancho);
+MONEDA_API CString EnteroATexto(long valor, int sinRelleno, int ancho);
+MONEDA_API CString EnteroATexto(long long valor, int sinRelleno, int ancho);
 // The plain decimal digits of a value (a negative value keeps its "-").
-CString EnteroACifras(int valor);
+MONEDA_API CString EnteroACifras(int valor);
 // The text padded on the left with "0" to exactly n characters, or its last n.
-CString RellenarCeros(CString texto, int n);
+MONEDA_API CString RellenarCeros(CString texto, int n);
 
 // ---- Numbers read from text ---------------------------------------------
 
 // The whole part of a number: digits accumulate, "," stops the reading, every
 // other character is skipped, and a leading "-" negates. The integer readers
 // wrap silently modulo 2^32 and 2^64.
-int NumeroANumero(CString texto);
-double NumeroANumeroDouble(CString texto);
-long long NumeroANumeroInt64(CString texto);
+MONEDA_API int NumeroANumero(CString texto);
+MONEDA_API double NumeroANumeroDouble(CString texto);
+MONEDA_API long long NumeroANumeroInt64(CString texto);
 // A number with decimals, or a chain of "+", "-", "*" and "/" evaluated from
 // the right with no precedence ("2*3+4" is 14). Callers pass 0.0 and 0.
-double NumeroANumeroDoubleEx(CString texto, double acumulado, int decimales);
+MONEDA_API double NumeroANumeroDoubleEx(CString texto, double acumulado, int decimales);
 // base multiplied by itself exponente times, from 1.0.
-double Potencia(double base, int exponente);
+MONEDA_API double Potencia(double base, int exponente);
 
 // ---- Doubles and integers as text, integer division ------------------------
 
-CString DoubleATexto(double valor, int sinRelleno, int ancho);
-CString EnteroATextoCeros(int valor, int n);
-int CocienteEntero(int a, int b);
-int RestoEntero(int a, int b);
-int CocienteRedondeado(int a, int b);
+MONEDA_API CString DoubleATexto(double valor, int sinRelleno, int ancho);
+MONEDA_API CString EnteroATextoCeros(int valor, int n);
+MONEDA_API int CocienteEntero(int a, int b);
+MONEDA_API int RestoEntero(int a, int b);
+MONEDA_API int CocienteRedondeado(int a, int b);
 // Every decimal of the binary value: 1.1 gives "1,100000000000000088817841970012523233890533447265625".
-CString DoubleACifras(double valor);
+MONEDA_API CString DoubleACifras(double valor);
 
 // ---- Money value in euros and pesetas -----------------------------------
 
 // An amount in whole euro cents, converted to pesetas at 166.386 per euro.
-class CImporte {
+class MONEDA_API CImporte {
 public:
     CImporte() = default;
     CImporte(std::int32_t centimos) : m_centimos(centimos) {}
@@ -110,45 +112,45 @@ public:
 // Gender: 0 masculine before a noun, 1 feminine, 2 masculine standing alone.
 // Case: 0 capitals, 1 small letters, any other as built. Every word begins
 // with one blank.
-CString NumeroALetras(long long numero, int genero, int caso);
-CString NumeroALetras(long numero, int genero, int caso);
-CString NumeroALetras(int numero, int genero, int caso);
-CString ImporteEnLetras(COleCurrency importe);
+MONEDA_API CString NumeroALetras(long long numero, int genero, int caso);
+MONEDA_API CString NumeroALetras(long numero, int genero, int caso);
+MONEDA_API CString NumeroALetras(int numero, int genero, int caso);
+MONEDA_API CString ImporteEnLetras(COleCurrency importe);
 
-CString MesEnLetras(COleDateTime fecha);
-CString FechaEnCifras(COleDateTime fecha);
-CString FechaEnLetras(COleDateTime fecha);
-CString AnioEnCifras(COleDateTime fecha);
-CString MesEnMayusculas(int mes);
-int NumeroDeMes(CString mes);
+MONEDA_API CString MesEnLetras(COleDateTime fecha);
+MONEDA_API CString FechaEnCifras(COleDateTime fecha);
+MONEDA_API CString FechaEnLetras(COleDateTime fecha);
+MONEDA_API CString AnioEnCifras(COleDateTime fecha);
+MONEDA_API CString MesEnMayusculas(int mes);
+MONEDA_API int NumeroDeMes(CString mes);
 
 // ---- The text scrambler ---------------------------------------------------
 
-CString CodificarTexto(CString texto);
-CString DecodificarTexto(CString texto);
+MONEDA_API CString CodificarTexto(CString texto);
+MONEDA_API CString DecodificarTexto(CString texto);
 
 // ---- Spanish identifier checks ------------------------------------------
 
-CString DigitosControlCCC(CString entidad, CString oficina, CString cuenta);
-int ValidarCCC(CString entidad, CString oficina, CString control, CString cuenta);
-char LetraNIF(int numero);
-char LetraNIFDeTexto(CString texto);
-int ValidarCIF(CString cif);
-CString TipoEntidadCIF(char letra);
-int ValidarSeguridadSocial(CString numero);
-CString EliminarCaracteres(CString conjunto, CString texto);
+MONEDA_API CString DigitosControlCCC(CString entidad, CString oficina, CString cuenta);
+MONEDA_API int ValidarCCC(CString entidad, CString oficina, CString control, CString cuenta);
+MONEDA_API char LetraNIF(int numero);
+MONEDA_API char LetraNIFDeTexto(CString texto);
+MONEDA_API int ValidarCIF(CString cif);
+MONEDA_API CString TipoEntidadCIF(char letra);
+MONEDA_API int ValidarSeguridadSocial(CString numero);
+MONEDA_API CString EliminarCaracteres(CString conjunto, CString texto);
 
 // ---- Text field helpers -------------------------------------------------
 
-CString AjustarIzquierda(CString texto, int n);
-CString AjustarDerecha(CString texto, int n);
-CString AjustarCentro(CString texto, int n);
-CString Espacios(int n);
-CString Blancos(int n);
-CString ReemplazarTexto(CString texto, CString buscado, CString reemplazo);
-CString ReemplazarCaracter(CString texto, char buscado, char reemplazo);
-CString QuitarEspacios(CString texto);
-CString QuitarEspaciosDobles(CString texto);
-CString SoloDigitosYEspacios(CString texto);
-CString QuitarDigitosYEspacios(CString texto);
-CString PrimeraMayuscula(CString texto);
+MONEDA_API CString AjustarIzquierda(CString texto, int n);
+MONEDA_API CString AjustarDerecha(CString texto, int n);
+MONEDA_API CString AjustarCentro(CString texto, int n);
+MONEDA_API CString Espacios(int n);
+MONEDA_API CString Blancos(int n);
+MONEDA_API CString ReemplazarTexto(CString texto, CString buscado, CString reemplazo);
+MONEDA_API CString ReemplazarCaracter(CString texto, char buscado, char reemplazo);
+MONEDA_API CString QuitarEspacios(CString texto);
+MONEDA_API CString QuitarEspaciosDobles(CString texto);
+MONEDA_API CString SoloDigitosYEspacios(CString texto);
+MONEDA_API CString QuitarDigitosYEspacios(CString texto);
+MONEDA_API CString PrimeraMayuscula(CString texto);

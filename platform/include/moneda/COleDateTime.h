@@ -5,7 +5,9 @@
 // answers -1 to GetDay, GetMonth and GetYear. Times of day are not kept.
 #pragma once
 
-class COleDateTime {
+#include <moneda/export.h>
+
+class MONEDA_API COleDateTime {
 public:
     enum DateTimeStatus { valid = 0, invalid = 1, null = 2 };
 

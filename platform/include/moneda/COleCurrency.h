@@ -14,36 +14,23 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "CString.h"
-
-using LCID = std::uint32_t;
-using HRESULT = std::int32_t;
-
-// Locale ids understood by ParseCurrency.
-inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
-inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
-inline constexpr LCID LANG_USER_DEFAULT = LOCALE_USER_DEFAULT;
-inline constexpr std::uint32_t LOCALE_NOUSEROVERRIDE = 0x80000000u;
-
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
-inline constexpr HRESULT DISP_E_OVERFLOW = static_cast<HRESULT>(0x8002000Au);
-inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
+#include <moneda/CString.h>
 
 // Raised by ParseCurrency for every failure other than "not a number" and
 // "out of range" (an unknown locale id or flag).
-class COleException : public std::runtime_error {
+class MONEDA_API COleException : public std::runtime_error {
 public:
-    explicit COleException(HRESULT code)
-        : std::runtime_error("OLE error"), m_sc(code) {}
-    HRESULT m_sc;
+    explicit COleException(std::int32_t code) : std::runtime_error("OLE error"), m_sc(code) {}
+    std::int32_t m_sc;  // the parser's result code
 };
 
-class COleCurrency {
+class MONEDA_API COleCurrency {
 public:
     enum CurrencyStatus { valid = 0, invalid = 1, null = 2 };
 
     static constexpr std::int64_t kScale = 10000;
+    // The locale id that stands for the user's own conventions.
+    static constexpr std::uint32_t kUserLocale = 0x0400;
 
     COleCurrency() = default;
     COleCurrency(std::int32_t units, std::int32_t fractionalUnits) { SetCurrency(units, fractionalUnits); }
@@ -64,11 +51,11 @@ public:
     COleCurrency operator/(std::int32_t n) const;
     COleCurrency operator-(const COleCurrency& other) const;
 
-    // Reads an amount typed under the conventions of the locale `lcid`
-    // (LOCALE_USER_DEFAULT: the user's locale, see CurrencyParser.h).
+    // Reads an amount typed under the conventions of the Windows locale id
+    // `lcid` (kUserLocale: the user's locale).
     // Returns false with status invalid when the text is not a number or is out
     // of range; throws COleException for an unknown locale id or flag.
-    bool ParseCurrency(const CString& text, std::uint32_t flags = 0, LCID lcid = LANG_USER_DEFAULT);
+    bool ParseCurrency(const CString& text, std::uint32_t flags = 0, std::uint32_t lcid = kUserLocale);
 
     std::int64_t m_cur = 0;
     CurrencyStatus m_status = valid;

@@ -16,7 +16,9 @@
 #include <string>
 #include <string_view>
 
-class CString {
+#include <moneda/export.h>
+
+class MONEDA_API CString {
 public:
     CString() = default;
     CString(const char* text) : m_text(text ? text : "") {}
@@ -60,9 +62,9 @@ public:
 
     friend CString operator+(CString left, const CString& right) { return left += right; }
     friend CString operator+(CString left, const char* right) { return left += right; }
-    friend CString operator+(const char* left, const CString& right);
+    friend MONEDA_API CString operator+(const char* left, const CString& right);
     friend CString operator+(CString left, char ch) { return left += ch; }
-    friend CString operator+(char ch, const CString& right);
+    friend MONEDA_API CString operator+(char ch, const CString& right);
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
@@ -73,4 +75,4 @@ private:
 };
 
 // Writes the bytes as they are; tests use it to print a text that differs.
-std::ostream& operator<<(std::ostream& out, const CString& text);
+MONEDA_API std::ostream& operator<<(std::ostream& out, const CString& text);
