@@ -98,7 +98,7 @@ TEST(Junk, IdentifierChecksAnswerZeroOrOne) {
         EXPECT_EQ(ValidarSeguridadSocial(limpio), ss);
 
         const char primera = j.texto.GetAt(0);
-        const bool enLaTabla = primera != '\0' && Contiene("ABCDEFGHKLMPQSXabcdefghklmpqsx", primera);
+        const bool enLaTabla = primera != '\0' && Contiene("ABCDEFGHJKLMNPQRSUVWXabcdefghjklmnpqrsuvwx", primera);
         EXPECT_EQ(TipoEntidadCIF(primera) == "Error en primera letra", !enLaTabla);
     }
 }
