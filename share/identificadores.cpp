@@ -119,9 +119,14 @@ constexpr PaisIBAN kPaisesIBAN[] = {
     {"YE", 30},
 };
 
-// ISO 13616 allows at most 34 characters; every check reads the compacted
-// text within this bound (enforced in Compacto).
+// ISO 13616 allows at most 34 characters: Compacto keeps that many, so every
+// registered length fits in it.
 constexpr std::size_t kLargoMaximoIBAN = 34;
+static_assert([] {
+    for (const PaisIBAN& pais : kPaisesIBAN)
+        if (pais.largo < 5 || static_cast<std::size_t>(pais.largo) > kLargoMaximoIBAN) return false;
+    return true;
+}());
 
 // The Spanish IBAN: "ES", check digits, then the CCC's four parts.
 constexpr std::string_view kPaisEspana = "ES";
@@ -287,11 +292,13 @@ int CIFCompacto(std::string_view t) {
 // ---- IBAN -------------------------------------------------------------------
 
 // The registry's length for a country code in capitals, 0 for an unknown one.
-std::size_t LargoIBAN(char a, char b) {
+constexpr std::size_t LargoIBAN(char a, char b) {
     for (const PaisIBAN& pais : kPaisesIBAN)
         if (pais.codigo[0] == a && pais.codigo[1] == b) return static_cast<std::size_t>(pais.largo);
     return 0;
 }
+static_assert(LargoIBAN(kPaisEspana[0], kPaisEspana[1]) ==
+              4 + kLargoEntidad + kLargoOficina + kLargoControl + kLargoCuenta);
 
 // Carries `resto` on through the number the characters spell, each digit as
 // itself and each ASCII letter, in either case, as 10 to 35 (ISO 7064
