@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <moneda/moneda.h>
@@ -262,6 +263,18 @@ TEST(EliminarCaracteres, LongSetAndLongTextNeedNoDeepStack) {
     const CString limpio = EliminarCaracteres(" ", CString(texto));
     EXPECT_EQ(limpio.GetLength(), static_cast<int>((texto.size() + 2) / 3));
     EXPECT_EQ(limpio.View().find_first_not_of('x'), std::string_view::npos);
+}
+
+TEST(ValidarCIF, EveryFirstByteKeepsTheControlItTookBefore) {
+    // Stored codes must keep passing: a digit control after any first byte
+    // but X and P, a letter control after X and P, in either case.
+    for (int b = 0; b < 256; ++b) {
+        const char primera = static_cast<char>(b);
+        if (std::string_view("-/_,. ").find(primera) != std::string_view::npos) continue;
+        const bool conLetra = std::string_view("XxPp").find(primera) != std::string_view::npos;
+        const std::string cif = std::string(1, primera) + "1234567" + (conLetra ? 'D' : '4');
+        EXPECT_EQ(ValidarCIF(CString(cif)), 1) << "byte " << b;
+    }
 }
 
 TEST(ValidarCIF, EverySingleCorruptionFailsBeyondTheEntityLetter) {
