@@ -134,6 +134,27 @@ void Eliminar(const Entrada& e) {
     for (char c : limpio.View()) EXIGIR(conjunto.View().find(c) == std::string_view::npos);
 }
 
+void NIFCompleto(const Entrada& e) {
+    constexpr std::string_view kLetras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    const int v = ValidarNIF(e.texto);
+    EXIGIR(EsCeroOUno(v));
+    EXIGIR(ValidarNIF(EliminarCaracteres("-/_,. ", e.texto)) == v);
+    const int nie = ValidarNIE(e.texto);
+    EXIGIR(EsCeroOUno(nie));
+    EXIGIR(nie == 0 || v == 1);
+    EXIGIR(kLetras.find(LetraNIE(e.texto)) != std::string_view::npos);
+}
+
+void IBAN(const Entrada& e) {
+    const int v = ValidarIBAN(e.texto);
+    EXIGIR(EsCeroOUno(v));
+    const CString impreso = FormatearIBAN(e.texto);
+    EXIGIR(impreso.View().find("  ") == std::string_view::npos);
+    EXIGIR(ValidarIBAN(impreso) == v);
+    const CString iban = IBANDesdeCCC(e.Parte(0), e.Parte(1), e.Parte(2), e.Parte(3));
+    EXIGIR(iban.IsEmpty() || (iban.GetLength() == 24 && ValidarIBAN(iban) == 1));
+}
+
 // ---- Text fields --------------------------------------------------------------
 
 void Ajustar(const Entrada& e) {
@@ -284,6 +305,8 @@ constexpr Rutina kRutinas[] = {
     Fechas,                  // 20, words family
     Formatos,                // 21, words family
     Divisiones,              // 22, words family
+    NIFCompleto,             // 23, identifiers
+    IBAN,                    // 24, identifiers
 };
 constexpr std::size_t kCantidad = sizeof kRutinas / sizeof kRutinas[0];
 

@@ -1,4 +1,4 @@
-// Checks and control characters of Spanish identifiers.
+// Checks and control characters of Spanish identifiers, and the IBAN.
 //
 // CCC, bank account code: EEEE OOOO DD NNNNNNNNNN (entity, office, two
 //   control digits, account). The first control digit covers "00" + entity +
@@ -7,18 +7,34 @@
 //   ones keep their last digits. "2100" "0813" "0123456789" -> "61".
 // DNI/NIF: up to eight digits and the letter of (number mod 23) in the DNI
 //   table: 12345678 -> 'Z', "12345678Z" -> 'Z' (the reader skips the letter).
+//   A whole NIF is one of: eight digits and their letter ("12345678Z"); K, L
+//   or M, seven digits and the letter of those digits ("K1234567L"); a NIE;
+//   a CIF.
+// NIE: X, Y or Z, seven digits, letter. X, Y and Z stand for 0, 1 and 2 in
+//   front of the digits before the DNI rule: "X1234567L", "Y1234567X".
 // CIF: L DDDDDDD C (entity letter, seven digits, control). The control is a
-//   letter for the first characters X and P ("P1234567D"), a digit otherwise
-//   ("A12345674").
+//   letter for X and P ("P1234567D"); a letter or a digit for C, D, F, G, J,
+//   N, Q, R, S, U, V and W ("Q2826000H", "Q28260008"); a digit for any other
+//   first character ("A12345674"). The first letter counts in either case,
+//   the control letter only in capitals.
 // Social Security affiliation number: PP NNNNNNNN CC (province, number, two
 //   control digits = body mod 97). "28 1234567 42", "28/01234567/42".
+// IBAN (ISO 13616): CC KK BBBB... (country, two check digits 02 to 98, the
+//   country's account number). Its length is the one the IBAN registry gives
+//   the country, and the whole code, with its first four characters moved to
+//   the end and each letter written as 10 to 35, leaves 1 when divided by 97
+//   (ISO 7064 MOD 97-10). A Spanish account number is a CCC, all digits, that
+//   passes the CCC check: "ES91 2100 0418 4502 0005 1332".
 //
 // What is NOT checked: that the bank, office, account, person, company or
 // affiliate exists; that a CIF's first character is a known entity letter (a
 // digit there passes, "900000000"); that a province code is a real one; that
-// the CCC and DNI texts hold only digits. The CIF and Social Security checks
-// ignore the separators "-/_,. "; the CCC and DNI routines take their texts
-// as they come, and a non-digit counts with its code page value minus 48.
+// the CCC and DNI texts hold only digits; the layout of a foreign account
+// number inside an IBAN (only its length and the check digits). A country
+// missing from the IBAN table fails. The CIF, NIF, NIE, IBAN and Social
+// Security checks ignore the separators "-/_,. " and compare letters in
+// either case except the CIF control; the CCC and DNI routines take their
+// texts as they come, and a non-digit counts with its code page value minus 48.
 // Checks answer 1 or 0 and never fail.
 #include <array>
 #include <cstddef>
@@ -46,30 +62,78 @@ constexpr std::array<int, 10> kPesosCCC{1, 2, 4, 8, 5, 10, 9, 7, 3, 6};
 constexpr std::string_view kLetrasDNI = "TRWAGMYFPDXBNJZSQVHLCKE";
 static_assert(kLetrasDNI.size() == 23);
 
-// The kind of entity a CIF's first letter stands for (code page 1252 texts).
-// K, L and M are used by the tax office without a name here.
+// The forms a CIF's control character may take after a first letter.
+enum class FormaControl { kDigito, kLetra, kDigitoOLetra };
+
+// The kind of entity a CIF's first letter stands for (code page 1252 texts),
+// and the form of its control. K, L and M are used by the tax office without
+// a name here. A first character missing here takes the digit form.
 struct EntidadCIF {
     char letra;
     const char* texto;
+    FormaControl forma;
 };
-constexpr std::array<EntidadCIF, 15> kEntidadesCIF{{
-    {'A', "Sociedad An\xF3nima"},
-    {'B', "Sociedad de Responsabiliad Limitada"},
-    {'C', "Sociedad Colectiva"},
-    {'D', "Sociedad Comanditaria"},
-    {'E', "Comunidad de Bienes"},
-    {'F', "Sociedad Cooperativa"},
-    {'G', "Asociaci\xF3n u otro tipo no definido"},
-    {'H', "Comunidades de Propietarios"},
-    {'K', ""},
-    {'L', ""},
-    {'M', ""},
-    {'P', "Corporaci\xF3n Local"},
-    {'Q', "Organismo Aut\xF3nomo"},
-    {'S', "Organo de la Administraci\xF3n"},
-    {'X', "Extrangero Ver NIE"},
+constexpr std::array<EntidadCIF, 21> kEntidadesCIF{{
+    {'A', "Sociedad An\xF3nima", FormaControl::kDigito},
+    {'B', "Sociedad de Responsabiliad Limitada", FormaControl::kDigito},
+    {'C', "Sociedad Colectiva", FormaControl::kDigitoOLetra},
+    {'D', "Sociedad Comanditaria", FormaControl::kDigitoOLetra},
+    {'E', "Comunidad de Bienes", FormaControl::kDigito},
+    {'F', "Sociedad Cooperativa", FormaControl::kDigitoOLetra},
+    {'G', "Asociaci\xF3n u otro tipo no definido", FormaControl::kDigitoOLetra},
+    {'H', "Comunidades de Propietarios", FormaControl::kDigito},
+    {'J', "Sociedad Civil", FormaControl::kDigitoOLetra},
+    {'K', "", FormaControl::kDigito},
+    {'L', "", FormaControl::kDigito},
+    {'M', "", FormaControl::kDigito},
+    {'N', "Entidad Extranjera", FormaControl::kDigitoOLetra},
+    {'P', "Corporaci\xF3n Local", FormaControl::kLetra},
+    {'Q', "Organismo Aut\xF3nomo", FormaControl::kDigitoOLetra},
+    {'R', "Congregaci\xF3n o Instituci\xF3n Religiosa", FormaControl::kDigitoOLetra},
+    {'S', "Organo de la Administraci\xF3n", FormaControl::kDigitoOLetra},
+    {'U', "Uni\xF3n Temporal de Empresas", FormaControl::kDigitoOLetra},
+    {'V', "Otro tipo no definido", FormaControl::kDigitoOLetra},
+    {'W', "Establecimiento permanente de entidad no residente", FormaControl::kDigitoOLetra},
+    {'X', "Extrangero Ver NIE", FormaControl::kLetra},
 }};
 constexpr const char* kErrorPrimeraLetra = "Error en primera letra";
+
+// The length of an IBAN in each country of the SWIFT IBAN registry,
+// by ISO 3166 country code. A new country is one more row.
+struct PaisIBAN {
+    char codigo[3];
+    int largo;
+};
+constexpr PaisIBAN kPaisesIBAN[] = {
+    {"AD", 24}, {"AE", 23}, {"AL", 28}, {"AT", 20}, {"AZ", 28}, {"BA", 20}, {"BE", 16}, {"BG", 22},
+    {"BH", 22}, {"BI", 27}, {"BR", 29}, {"BY", 28}, {"CH", 21}, {"CR", 22}, {"CY", 28}, {"CZ", 24},
+    {"DE", 22}, {"DJ", 27}, {"DK", 18}, {"DO", 28}, {"EE", 20}, {"EG", 29}, {"ES", 24}, {"FI", 18},
+    {"FK", 18}, {"FO", 18}, {"FR", 27}, {"GB", 22}, {"GE", 22}, {"GI", 23}, {"GL", 18}, {"GR", 27},
+    {"GT", 28}, {"HN", 28}, {"HR", 21}, {"HU", 28}, {"IE", 22}, {"IL", 23}, {"IQ", 23}, {"IS", 26},
+    {"IT", 27}, {"JO", 30}, {"KW", 30}, {"KZ", 20}, {"LB", 28}, {"LC", 32}, {"LI", 21}, {"LT", 20},
+    {"LU", 20}, {"LV", 21}, {"LY", 25}, {"MC", 27}, {"MD", 24}, {"ME", 22}, {"MK", 19}, {"MN", 20},
+    {"MR", 27}, {"MT", 31}, {"MU", 30}, {"NI", 28}, {"NL", 18}, {"NO", 15}, {"OM", 23}, {"PK", 24},
+    {"PL", 28}, {"PS", 29}, {"PT", 25}, {"QA", 29}, {"RO", 24}, {"RS", 22}, {"RU", 33}, {"SA", 24},
+    {"SC", 31}, {"SD", 18}, {"SE", 24}, {"SI", 19}, {"SK", 24}, {"SM", 27}, {"SO", 23}, {"ST", 25},
+    {"SV", 28}, {"TL", 23}, {"TN", 24}, {"TR", 26}, {"UA", 29}, {"VA", 22}, {"VG", 24}, {"XK", 20},
+    {"YE", 30},
+};
+
+// ISO 13616 allows at most 34 characters: Compacto keeps that many, so every
+// registered length fits in it.
+constexpr std::size_t kLargoMaximoIBAN = 34;
+static_assert([] {
+    for (const PaisIBAN& pais : kPaisesIBAN)
+        if (pais.largo < 5 || static_cast<std::size_t>(pais.largo) > kLargoMaximoIBAN) return false;
+    return true;
+}());
+
+// The Spanish IBAN: "ES", check digits, then the CCC's four parts.
+constexpr std::string_view kPaisEspana = "ES";
+constexpr std::size_t kLargoEntidad = 4;
+constexpr std::size_t kLargoOficina = 4;
+constexpr std::size_t kLargoControl = 2;
+constexpr std::size_t kLargoCuenta = 10;
 
 // ---- Input cleaning ---------------------------------------------------------
 
@@ -88,31 +152,43 @@ private:
 
 constexpr ConjuntoBytes kConjuntoSeparadores(kSeparadores);
 
+// The one cleaning step of the family: every character of the text outside
+// the set, in order, handed to `destino`. One pass, whatever the lengths.
+template <typename Destino>
+void CopiarSin(const ConjuntoBytes& quitar, std::string_view texto, Destino& destino) {
+    for (char c : texto)
+        if (!quitar.Contiene(c)) destino.push_back(c);
+}
+
 // An identifier without its separators. Valid identifiers are short, so only
 // the first kCapacidad characters are kept, on the stack; `largo` counts them
-// all, so a long text is still told apart by its length.
+// all, so a long text is still told apart by its length. A check reads
+// characters only below a `largo` it has tested, never above kCapacidad.
 struct Compacto {
-    static constexpr std::size_t kCapacidad = 16;
+    static constexpr std::size_t kCapacidad = kLargoMaximoIBAN;
     std::array<char, kCapacidad> caracteres{};
     std::size_t largo = 0;
 
+    void push_back(char c) {
+        if (largo < kCapacidad) caracteres[largo] = c;
+        ++largo;
+    }
     std::string_view View() const { return {caracteres.data(), largo < kCapacidad ? largo : kCapacidad}; }
     char operator[](std::size_t i) const { return caracteres[i]; }
 };
 
-// The one cleaning step of the checks: the text without any separator.
-Compacto QuitarSeparadores(std::string_view texto) {
+// What every check sees: the text without any separator.
+Compacto Compactar(std::string_view texto) {
     Compacto limpio;
-    for (char c : texto) {
-        if (kConjuntoSeparadores.Contiene(c)) continue;
-        if (limpio.largo < Compacto::kCapacidad) limpio.caracteres[limpio.largo] = c;
-        ++limpio.largo;
-    }
+    CopiarSin(kConjuntoSeparadores, texto, limpio);
     return limpio;
 }
 
-// ---- Digits -----------------------------------------------------------------
+// Only the ASCII letters change case; "\xF1" stays as it is.
+char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool EsLetra(char c) { return Mayuscula(c) >= 'A' && Mayuscula(c) <= 'Z'; }
 
+// ---- Digits -----------------------------------------------------------------
 
 // A character's code page 1252 value minus 48: the digit for '0'-'9', and
 // some other number (-48 to 207) for anything else, which the CCC rule counts
@@ -142,6 +218,118 @@ char DigitoDeSuma(int suma) {
     return static_cast<char>('0' + d);
 }
 
+// The value of at most nine digits, or -1 when any character is not a digit.
+int ValorCifras(std::string_view cifras) {
+    int valor = 0;
+    for (char c : cifras) {
+        if (!EsDigito(c)) return -1;
+        valor = valor * 10 + ValorDigito(c);
+    }
+    return valor;
+}
+
+bool SonCifras(std::string_view texto) {
+    for (char c : texto)
+        if (!EsDigito(c)) return false;
+    return true;
+}
+
+// ---- NIF, NIE and CIF ---------------------------------------------------------
+
+// 1 when the body is all digits and the letter, in either case, is the DNI
+// letter of `base` plus their value. Bodies have at most eight digits, so the
+// sum stays below 2^31.
+int ControlDNI(int base, std::string_view cuerpo, char letra) {
+    const int valor = ValorCifras(cuerpo);
+    if (valor < 0) return 0;
+    return Mayuscula(letra) == LetraNIF(base + valor) ? 1 : 0;
+}
+
+// What a NIE's first letter X, Y or Z adds in front of its seven digits
+// (0, 1 or 2 as an eighth digit), or -1 for any other character.
+int BaseNIE(char primera) {
+    const char letra = Mayuscula(primera);
+    if (letra < 'X' || letra > 'Z') return -1;
+    return (letra - 'X') * 10000000;
+}
+
+// The checks below take a text already without separators, of 9 characters.
+int NIECompacto(std::string_view t) {
+    const int base = BaseNIE(t[0]);
+    return base < 0 ? 0 : ControlDNI(base, t.substr(1, 7), t[8]);
+}
+
+FormaControl FormaControlCIF(char primera) {
+    const char letra = Mayuscula(primera);
+    for (const EntidadCIF& entidad : kEntidadesCIF)
+        if (entidad.letra == letra) return entidad.forma;
+    return FormaControl::kDigito;
+}
+
+int CIFCompacto(std::string_view t) {
+    const std::string_view cuerpo = t.substr(1, 7);
+    if (!SonCifras(cuerpo)) return 0;
+
+    int suma = 0;
+    for (std::size_t i = 0; i < cuerpo.size(); i += 2) {
+        const int doble = 2 * ValorDigito(cuerpo[i]);
+        suma += doble % 10 + doble / 10;
+    }
+    for (std::size_t i = 1; i < cuerpo.size(); i += 2) suma += ValorDigito(cuerpo[i]);
+
+    const int v = 10 - suma % 10;  // 1 to 10
+    const char letra = static_cast<char>('A' + v - 1);
+    const char digito = static_cast<char>('0' + v % 10);
+    const char control = t[8];  // a small control letter never matches
+    switch (FormaControlCIF(t[0])) {
+        case FormaControl::kLetra: return control == letra ? 1 : 0;
+        case FormaControl::kDigitoOLetra: return control == letra || control == digito ? 1 : 0;
+        case FormaControl::kDigito: break;
+    }
+    return control == digito ? 1 : 0;
+}
+
+// ---- IBAN -------------------------------------------------------------------
+
+// The registry's length for a country code in capitals, 0 for an unknown one.
+constexpr std::size_t LargoIBAN(char a, char b) {
+    for (const PaisIBAN& pais : kPaisesIBAN)
+        if (pais.codigo[0] == a && pais.codigo[1] == b) return static_cast<std::size_t>(pais.largo);
+    return 0;
+}
+static_assert(LargoIBAN(kPaisEspana[0], kPaisEspana[1]) ==
+              4 + kLargoEntidad + kLargoOficina + kLargoControl + kLargoCuenta);
+
+// Carries `resto` on through the number the characters spell, each digit as
+// itself and each ASCII letter, in either case, as 10 to 35 (ISO 7064
+// MOD 97-10), and gives the remainder on division by 97. Callers pass only
+// ASCII letters and digits.
+int Resto97(std::string_view texto, int resto = 0) {
+    for (char c : texto) {
+        if (EsDigito(c)) resto = (resto * 10 + ValorDigito(c)) % 97;
+        else resto = (resto * 100 + (Mayuscula(c) - 'A' + 10)) % 97;
+    }
+    return resto;
+}
+
+// A Spanish account number inside an IBAN: twenty digits making a valid CCC.
+int CuentaEspanola(std::string_view bban) {
+    if (bban.size() != kLargoEntidad + kLargoOficina + kLargoControl + kLargoCuenta || !SonCifras(bban)) return 0;
+    const std::string_view entidad = bban.substr(0, kLargoEntidad);
+    const std::string_view oficina = bban.substr(kLargoEntidad, kLargoOficina);
+    const std::string_view control = bban.substr(kLargoEntidad + kLargoOficina, kLargoControl);
+    const std::string_view cuenta = bban.substr(kLargoEntidad + kLargoOficina + kLargoControl);
+    return ValidarCCC(CString(entidad), CString(oficina), CString(control), CString(cuenta));
+}
+
+// A CCC part as an IBAN carries it: one to `ancho` digits, gaining leading
+// zeros up to `ancho`; an empty text when the part is no such thing.
+std::string ParteCCC(const CString& parte, std::size_t ancho) {
+    const std::string_view cifras = parte.View();
+    if (cifras.empty() || cifras.size() > ancho || !SonCifras(cifras)) return {};
+    return std::string(ancho - cifras.size(), '0') + std::string(cifras);
+}
+
 }  // namespace
 
 CString DigitosControlCCC(CString entidad, CString oficina, CString cuenta) {
@@ -167,34 +355,19 @@ char LetraNIF(int numero) {
 char LetraNIFDeTexto(CString texto) { return LetraNIF(NumeroANumero(texto)); }
 
 int ValidarCIF(CString cif) {
-    const Compacto c = QuitarSeparadores(cif.View());
-    if (c.largo != 9) return 0;
-    for (std::size_t i = 1; i <= 7; ++i)
-        if (!EsDigito(c[i])) return 0;
-
-    int suma = 0;
-    for (std::size_t i = 1; i <= 7; i += 2) {
-        const int doble = 2 * ValorDigito(c[i]);
-        suma += doble % 10 + doble / 10;
-    }
-    for (std::size_t i = 2; i <= 6; i += 2) suma += ValorDigito(c[i]);
-
-    const int v = 10 - suma % 10;  // 1 to 10
-    const char primera = c[0];
-    const bool controlLetra = primera == 'X' || primera == 'x' || primera == 'P' || primera == 'p';
-    const char esperado = controlLetra ? static_cast<char>('A' + v - 1) : static_cast<char>('0' + v % 10);
-    return c[8] == esperado ? 1 : 0;
+    const Compacto c = Compactar(cif.View());
+    return c.largo == 9 ? CIFCompacto(c.View()) : 0;
 }
 
 CString TipoEntidadCIF(char letra) {
-    if (letra >= 'a' && letra <= 'z') letra = static_cast<char>(letra - 'a' + 'A');
+    letra = Mayuscula(letra);
     for (const EntidadCIF& entidad : kEntidadesCIF)
         if (entidad.letra == letra) return CString(entidad.texto);
     return CString(kErrorPrimeraLetra);
 }
 
 int ValidarSeguridadSocial(CString numero) {
-    const Compacto c = QuitarSeparadores(numero.View());
+    const Compacto c = Compactar(numero.View());
     if (c.largo != 11 && c.largo != 12) return 0;
     const std::string_view t = c.View();
 
@@ -227,10 +400,78 @@ int ValidarSeguridadSocial(CString numero) {
 // lengths of set and text; the rest keep their order.
 CString EliminarCaracteres(CString conjunto, CString texto) {
     if (conjunto.IsEmpty()) return texto;
-    const ConjuntoBytes quitar(conjunto.View());
     std::string resultado;
     resultado.reserve(texto.Str().size());
-    for (char c : texto.View())
-        if (!quitar.Contiene(c)) resultado += c;
+    CopiarSin(ConjuntoBytes(conjunto.View()), texto.View(), resultado);
     return CString(std::move(resultado));
+}
+
+int ValidarNIF(CString nif) {
+    const Compacto c = Compactar(nif.View());
+    if (c.largo != 9) return 0;
+    const std::string_view t = c.View();
+    const char primera = Mayuscula(t[0]);
+    if (EsDigito(primera)) return ControlDNI(0, t.substr(0, 8), t[8]);
+    if (primera == 'K' || primera == 'L' || primera == 'M') return ControlDNI(0, t.substr(1, 7), t[8]);
+    if (BaseNIE(primera) >= 0) return NIECompacto(t);
+    return CIFCompacto(t);
+}
+
+int ValidarNIE(CString nie) {
+    const Compacto c = Compactar(nie.View());
+    return c.largo == 9 ? NIECompacto(c.View()) : 0;
+}
+
+// The first character after any leading separators, when it is X, Y or Z,
+// is read as its digit; the text is then read as LetraNIFDeTexto reads it.
+char LetraNIE(CString nie) {
+    std::string texto = nie.Str();
+    const std::size_t primera = texto.find_first_not_of(kSeparadores);
+    if (primera != std::string::npos) {
+        const int base = BaseNIE(texto[primera]);
+        if (base >= 0) texto[primera] = static_cast<char>('0' + base / 10000000);
+    }
+    return LetraNIFDeTexto(CString(std::move(texto)));
+}
+
+int ValidarIBAN(CString iban) {
+    const Compacto c = Compactar(iban.View());
+    if (c.largo < 4 || c.largo > Compacto::kCapacidad) return 0;
+    const std::string_view t = c.View();
+    const char pais[2] = {Mayuscula(t[0]), Mayuscula(t[1])};
+    if (LargoIBAN(pais[0], pais[1]) != t.size()) return 0;
+    const int control = ValorCifras(t.substr(2, 2));
+    if (control < 2 || control > 98) return 0;
+    for (char ch : t)
+        if (!EsDigito(ch) && !EsLetra(ch)) return 0;
+    // The first four characters count after the account number.
+    if (Resto97(t.substr(0, 4), Resto97(t.substr(4))) != 1) return 0;
+    if (std::string_view(pais, 2) == kPaisEspana) return CuentaEspanola(t.substr(4));
+    return 1;
+}
+
+CString IBANDesdeCCC(CString entidad, CString oficina, CString control, CString cuenta) {
+    const std::string bban = ParteCCC(entidad, kLargoEntidad) + ParteCCC(oficina, kLargoOficina) +
+                             ParteCCC(control, kLargoControl) + ParteCCC(cuenta, kLargoCuenta);
+    if (CuentaEspanola(bban) == 0) return CString();
+    // Check digits 98 - (account, country, "00" mod 97): always 02 to 98.
+    std::string cabeza(kPaisEspana);
+    cabeza += "00";
+    const int digitos = 98 - Resto97(cabeza, Resto97(bban));
+    cabeza[2] = static_cast<char>('0' + digitos / 10);
+    cabeza[3] = static_cast<char>('0' + digitos % 10);
+    return CString(cabeza + bban);
+}
+
+CString FormatearIBAN(CString iban) {
+    std::string compacto;
+    compacto.reserve(iban.Str().size());
+    CopiarSin(kConjuntoSeparadores, iban.View(), compacto);
+    std::string impreso;
+    impreso.reserve(compacto.size() + compacto.size() / 4);
+    for (std::size_t i = 0; i < compacto.size(); ++i) {
+        if (i > 0 && i % 4 == 0) impreso += ' ';
+        impreso += Mayuscula(compacto[i]);
+    }
+    return CString(std::move(impreso));
 }

@@ -60,6 +60,9 @@ inline const std::vector<JunkInput>& JunkInputs() {
         anadir("NIF", "12345678Z");
         anadir("CIF", "P-1234567-D");
         anadir("Social Security", "28/01234567/42");
+        anadir("NIE", "x-1234567-l");
+        anadir("IBAN", "ES91 2100 0418 4502 0005 1332");
+        anadir("IBAN with letters", "gb29nwbk60161331926819");
         anadir("month name", "SEPTIEMBRE");
         anadir("accented", "Espa\xF1" "a \xE9\xF3\xFA\xC1\xD1");
         anadir("1 MiB of every byte", JunkRepetir(todos, 1u << 20));

@@ -98,8 +98,38 @@ TEST(Junk, IdentifierChecksAnswerZeroOrOne) {
         EXPECT_EQ(ValidarSeguridadSocial(limpio), ss);
 
         const char primera = j.texto.GetAt(0);
-        const bool enLaTabla = primera != '\0' && Contiene("ABCDEFGHKLMPQSXabcdefghklmpqsx", primera);
+        const bool enLaTabla = primera != '\0' && Contiene("ABCDEFGHJKLMNPQRSUVWXabcdefghjklmnpqrsuvwx", primera);
         EXPECT_EQ(TipoEntidadCIF(primera) == "Error en primera letra", !enLaTabla);
+    }
+}
+
+TEST(Junk, NifNieAndIbanAnswerEveryText) {
+    const CString separadores(kSeparadores);
+    for (const JunkInput& j : JunkInputs()) {
+        SCOPED_TRACE(j.nombre);  // named, not printed: some texts are 16 MiB long
+        const CString limpio = EliminarCaracteres(separadores, j.texto);
+        for (int (*comprobar)(CString) : {ValidarNIF, ValidarNIE, ValidarIBAN}) {
+            const int v = comprobar(j.texto);
+            EXPECT_TRUE(v == 0 || v == 1);
+            EXPECT_EQ(comprobar(limpio), v);
+        }
+        if (ValidarNIE(j.texto) == 1) {
+            EXPECT_EQ(ValidarNIF(j.texto), 1);
+        }
+        EXPECT_TRUE(Contiene(kLetrasDNI, LetraNIE(j.texto)));
+
+        // The print form is the text without separators, in capitals, a
+        // blank after every four characters, and checks as the text does.
+        const CString impreso = FormatearIBAN(j.texto);
+        CString mayusculas = limpio;
+        mayusculas.MakeUpper();
+        EXPECT_EQ(EliminarCaracteres(" ", impreso), mayusculas);
+        const int n = limpio.GetLength();
+        EXPECT_EQ(impreso.GetLength(), n == 0 ? 0 : n + (n - 1) / 4);
+        EXPECT_EQ(ValidarIBAN(impreso), ValidarIBAN(j.texto));
+
+        const CString iban = IBANDesdeCCC(j.texto, j.texto, j.texto, j.texto);
+        EXPECT_TRUE(iban.IsEmpty() || (iban.GetLength() == 24 && ValidarIBAN(iban) == 1)) << iban;
     }
 }
 

@@ -15,7 +15,7 @@
 //   letras.cpp           numbers and amounts in words
 //   fechas.cpp           dates and month names
 //   codificacion.cpp     the text scrambler
-//   identificadores.cpp  CCC, NIF, CIF and Social Security checks
+//   identificadores.cpp  CCC, NIF, NIE, CIF, Social Security and IBAN checks
 //   campos.cpp           text field helpers
 #pragma once
 
@@ -139,6 +139,18 @@ MONEDA_API int ValidarCIF(CString cif);
 MONEDA_API CString TipoEntidadCIF(char letra);
 MONEDA_API int ValidarSeguridadSocial(CString numero);
 MONEDA_API CString EliminarCaracteres(CString conjunto, CString texto);
+// A whole NIF: DNI and letter, K/L/M + 7 digits + letter, a NIE or a CIF: "12345678Z".
+MONEDA_API int ValidarNIF(CString nif);
+// X, Y or Z (0, 1, 2), seven digits and the DNI letter of all eight: "X1234567L".
+MONEDA_API int ValidarNIE(CString nie);
+// The letter of a NIE given without it, read as LetraNIFDeTexto reads: "X1234567" -> 'L'.
+MONEDA_API char LetraNIE(CString nie);
+// Any country's IBAN: its registered length, mod 97, and for "ES" a valid CCC.
+MONEDA_API int ValidarIBAN(CString iban);
+// The "ES" IBAN of a valid CCC without blanks, or the empty text when the parts are no valid CCC.
+MONEDA_API CString IBANDesdeCCC(CString entidad, CString oficina, CString control, CString cuenta);
+// The IBAN in capitals and groups of four for print: "ES91 2100 0418 4502 0005 1332".
+MONEDA_API CString FormatearIBAN(CString iban);
 
 // ---- Text field helpers -------------------------------------------------
 
