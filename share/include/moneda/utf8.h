@@ -13,8 +13,9 @@
 //     value (zero, '\0', "") with the reason, the argument and the byte
 //     offset of the first offending character.
 //   - Checks and look-ups (ValidarCCC, ValidarCIF, ValidarSeguridadSocial,
-//     NumeroDeMes) answer 0: no identifier or month name holds such a
-//     character, so "not valid" is the exact answer.
+//     NumeroDeMes) answer 0, and TipoEntidadCIF "Error en primera letra": no
+//     identifier or month name holds such a character, so "not valid" is the
+//     exact answer.
 //
 // No exception other than std::bad_alloc leaves these routines.
 //
