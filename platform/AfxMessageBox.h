@@ -21,4 +21,6 @@ using MessageBoxPresenter = std::function<int(const CString& text, unsigned type
 // standard-error presenter.
 MONEDA_API MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);
 
+// Shows `text` through the installed presenter and returns the button pressed
+// (IDOK from the standard-error presenter).
 MONEDA_API int AfxMessageBox(const CString& text, unsigned type = MB_OK, unsigned helpId = 0);

@@ -69,6 +69,8 @@ MONEDA_API bool ConventionsForLcid(LCID lcid, NumberConventions& out);
 // LANG, the first that is set and not empty.
 MONEDA_API NumberConventions UserConventions();
 
+// Reads `text` under `conventions`: S_OK with `count` set, or one of the two
+// failures above with `count` unchanged.
 MONEDA_API HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions, std::int64_t& count);
 
 // ParseAmount under a locale id: LOCALE_USER_DEFAULT and LOCALE_SYSTEM_DEFAULT

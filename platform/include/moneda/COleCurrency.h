@@ -20,19 +20,24 @@
 // "out of range" (an unknown locale id or flag).
 class MONEDA_API COleException : public std::runtime_error {
 public:
+    // An exception carrying the parser's result code.
     explicit COleException(std::int32_t code) : std::runtime_error("OLE error"), m_sc(code) {}
     std::int32_t m_sc;  // the parser's result code
 };
 
 class MONEDA_API COleCurrency {
 public:
+    // valid: an amount; invalid: a failed computation; null: no amount.
     enum CurrencyStatus { valid = 0, invalid = 1, null = 2 };
 
+    // Ten-thousandths in one unit.
     static constexpr std::int64_t kScale = 10000;
     // The locale id that stands for the user's own conventions.
     static constexpr std::uint32_t kUserLocale = 0x0400;
 
+    // Zero, valid.
     COleCurrency() = default;
+    // units * 10000 + fractionalUnits, valid; (-1, -10000) is -2 units.
     COleCurrency(std::int32_t units, std::int32_t fractionalUnits) { SetCurrency(units, fractionalUnits); }
 
     // The amount from a raw count of ten-thousandths.
@@ -43,12 +48,18 @@ public:
         return c;
     }
 
+    // Sets units * 10000 + fractionalUnits, valid.
     void SetCurrency(std::int32_t units, std::int32_t fractionalUnits);
+    // The status.
     CurrencyStatus GetStatus() const { return m_status; }
+    // Sets the status; the amount is kept.
     void SetStatus(CurrencyStatus status) { m_status = status; }
 
+    // The product, as the table above states.
     COleCurrency operator*(std::int32_t n) const;
+    // The quotient truncated toward zero, as the table above states.
     COleCurrency operator/(std::int32_t n) const;
+    // The difference, as the table above states.
     COleCurrency operator-(const COleCurrency& other) const;
 
     // Reads an amount typed under the conventions of the Windows locale id
@@ -57,6 +68,8 @@ public:
     // of range; throws COleException for an unknown locale id or flag.
     bool ParseCurrency(const CString& text, std::uint32_t flags = 0, std::uint32_t lcid = kUserLocale);
 
+    // The count of ten-thousandths.
     std::int64_t m_cur = 0;
+    // Whether m_cur holds an amount.
     CurrencyStatus m_status = valid;
 };

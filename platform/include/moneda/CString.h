@@ -20,54 +20,85 @@
 
 class MONEDA_API CString {
 public:
+    // The empty text.
     CString() = default;
+    // The bytes up to the first zero; a null pointer gives the empty text.
     CString(const char* text) : m_text(text ? text : "") {}
+    // The first `length` bytes, zeros included; a length of 0 or less gives "".
     CString(const char* text, int length);
+    // The bytes of the string, taken over.
     CString(std::string text) : m_text(std::move(text)) {}
+    // The bytes of the view, zeros included.
     CString(std::string_view text) : m_text(text) {}
+    // `count` copies of the character; "" for a count of 0 or less.
     CString(char ch, int count = 1);
 
+    // The number of bytes.
     int GetLength() const { return static_cast<int>(m_text.size()); }
+    // True for the text of no bytes.
     bool IsEmpty() const { return m_text.empty(); }
+    // Makes the text empty.
     void Empty() { m_text.clear(); }
 
     // The zero-terminated bytes; an embedded zero ends the text for C readers.
     const char* GetString() const { return m_text.c_str(); }
+    // The bytes as a string, valid while the text lives unchanged.
     const std::string& Str() const { return m_text; }
+    // The bytes as a view, valid while the text lives unchanged.
     std::string_view View() const { return m_text; }
 
+    // The byte at `index`, or '\0' outside the text.
     char GetAt(int index) const;
+    // GetAt(index).
     char operator[](int index) const { return GetAt(index); }
+    // Replaces the byte at `index`; an index outside the text changes nothing.
     void SetAt(int index, char ch);
 
+    // The first `count` bytes.
     CString Left(int count) const;
+    // The last `count` bytes.
     CString Right(int count) const;
+    // The bytes from `first` to the end.
     CString Mid(int first) const;
+    // `count` bytes from `first`, cut at the end of the text.
     CString Mid(int first, int count) const;
 
     // First position of the substring or character at or after start, -1 when absent.
     int Find(const CString& sub, int start = 0) const;
     int Find(char ch, int start = 0) const;
 
+    // a-z to A-Z in place; other bytes unchanged.
     CString& MakeUpper();
+    // A-Z to a-z in place; other bytes unchanged.
     CString& MakeLower();
 
     // printf-style formatting into this text. Only our own code passes format
     // strings; like the C formatter, a "%c" of the zero byte ends the text.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // Appends the other text, zeros included.
     CString& operator+=(const CString& other);
+    // Appends the bytes up to the first zero; a null pointer appends nothing.
     CString& operator+=(const char* other);
+    // Appends one byte, the zero byte included.
     CString& operator+=(char ch);
 
+    // The two texts joined.
     friend CString operator+(CString left, const CString& right) { return left += right; }
+    // The text and the bytes of a C string joined.
     friend CString operator+(CString left, const char* right) { return left += right; }
+    // The bytes of a C string and the text joined.
     friend MONEDA_API CString operator+(const char* left, const CString& right);
+    // The text and one byte joined.
     friend CString operator+(CString left, char ch) { return left += ch; }
+    // One byte and the text joined.
     friend MONEDA_API CString operator+(char ch, const CString& right);
 
+    // Byte for byte equality, embedded zeros included.
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
+    // Equality with the bytes of a C string; a null pointer equals "".
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
+    // Order of the bytes taken as unsigned values.
     friend auto operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
 
 private:

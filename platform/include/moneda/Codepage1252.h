@@ -40,6 +40,7 @@ struct LecturaUtf8 {
     std::size_t posicion = 0;  // byte offset of the first offending character
     char32_t caracter = 0;     // that character, when it is well formed
 
+    // True when the whole input was read.
     explicit operator bool() const { return estado == correcta; }
 };
 

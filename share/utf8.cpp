@@ -1,0 +1,105 @@
+// The UTF-8 face of the library: every routine converts its texts at the edge
+// and calls the code page 1252 routine of the same name, so no rule is written
+// twice. The contract for a text that does not convert is in <moneda/utf8.h>.
+// A new routine is one line: Leer for a reader, Comprobar for a check, A8 for
+// a routine that takes no text.
+#include <moneda/utf8.h>
+
+#include <array>
+#include <utility>
+
+namespace moneda::utf8 {
+namespace {
+
+std::string A8(const CString& texto) { return TextoAUtf8(texto); }
+
+template <std::size_t N>
+using Lecturas = std::array<LecturaUtf8, N>;
+
+// The first text that did not convert, or N when all did.
+template <std::size_t N>
+std::size_t PrimerFallo(const Lecturas<N>& lecturas) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!lecturas[i]) return i;
+    return N;
+}
+
+template <typename Rutina, std::size_t N, std::size_t... I>
+auto Aplicar(Rutina& rutina, Lecturas<N>& lecturas, std::index_sequence<I...>) {
+    return rutina(std::move(lecturas[I].texto)...);
+}
+
+// `rutina` on the code page 1252 forms of `textos`, or why one has none.
+template <typename Rutina, typename... Textos>
+auto Leer(Rutina rutina, Textos... textos) {
+    constexpr std::size_t N = sizeof...(Textos);
+    Resultado<decltype(rutina(CString(textos)...))> resultado;
+    Lecturas<N> lecturas{Utf8ATexto(textos)...};
+    const std::size_t fallo = PrimerFallo(lecturas);
+    if (fallo < N) {
+        resultado.estado = lecturas[fallo].estado;
+        resultado.argumento = static_cast<int>(fallo);
+        resultado.posicion = lecturas[fallo].posicion;
+        resultado.caracter = lecturas[fallo].caracter;
+    } else {
+        resultado.valor = Aplicar(rutina, lecturas, std::make_index_sequence<N>());
+    }
+    return resultado;
+}
+
+// A check answers 0 for a text that does not convert: no identifier or month
+// name holds such a character.
+template <typename Rutina, typename... Textos>
+int Comprobar(Rutina rutina, Textos... textos) {
+    constexpr std::size_t N = sizeof...(Textos);
+    Lecturas<N> lecturas{Utf8ATexto(textos)...};
+    return PrimerFallo(lecturas) < N ? 0 : Aplicar(rutina, lecturas, std::make_index_sequence<N>());
+}
+
+}  // namespace
+
+// clang-format off
+Resultado<COleCurrency> TextoAMoneda(std::string_view t) { return Leer([](CString s) { return ::TextoAMoneda(s); }, t); }
+Resultado<int> NumeroANumero(std::string_view t) { return Leer([](CString s) { return ::NumeroANumero(s); }, t); }
+Resultado<double> NumeroANumeroDouble(std::string_view t) { return Leer([](CString s) { return ::NumeroANumeroDouble(s); }, t); }
+Resultado<long long> NumeroANumeroInt64(std::string_view t) { return Leer([](CString s) { return ::NumeroANumeroInt64(s); }, t); }
+Resultado<double> NumeroANumeroDoubleEx(std::string_view t) { return Leer([](CString s) { return ::NumeroANumeroDoubleEx(s, 0.0, 0); }, t); }
+Resultado<CImporte> TextoAImporte(std::string_view t) { return Leer([](CString s) { CImporte i; i.AsignarTexto(s); return i; }, t); }
+
+std::string MonedaATexto(COleCurrency importe) { return A8(::MonedaATexto(importe)); }
+std::string MonedaATextoEntero(COleCurrency importe) { return A8(::MonedaATextoEntero(importe)); }
+std::string EurosAPesetasTexto(COleCurrency importe) { return A8(::EurosAPesetasTexto(importe)); }
+std::string PesetasAEurosTexto(COleCurrency importe) { return A8(::PesetasAEurosTexto(importe)); }
+std::string EnteroATexto(long long valor, int sinRelleno, int ancho) { return A8(::EnteroATexto(valor, sinRelleno, ancho)); }
+std::string DoubleATexto(double valor, int sinRelleno, int ancho) { return A8(::DoubleATexto(valor, sinRelleno, ancho)); }
+std::string EurosATexto(const CImporte& importe, int sinRelleno, int ancho) { return A8(importe.EurosATexto(sinRelleno, ancho)); }
+std::string PesetasATexto(const CImporte& importe, int sinRelleno, int ancho) { return A8(importe.PesetasATexto(sinRelleno, ancho)); }
+
+std::string NumeroALetras(long long numero, int genero, int caso) { return A8(::NumeroALetras(numero, genero, caso)); }
+std::string ImporteEnLetras(COleCurrency importe) { return A8(::ImporteEnLetras(importe)); }
+std::string EurosEnLetras(const CImporte& importe, int caso) { return A8(importe.EurosEnLetras(caso)); }
+std::string PesetasEnLetras(const CImporte& importe, int caso) { return A8(importe.PesetasEnLetras(caso)); }
+std::string MesEnLetras(COleDateTime fecha) { return A8(::MesEnLetras(fecha)); }
+std::string FechaEnCifras(COleDateTime fecha) { return A8(::FechaEnCifras(fecha)); }
+std::string FechaEnLetras(COleDateTime fecha) { return A8(::FechaEnLetras(fecha)); }
+std::string MesEnMayusculas(int mes) { return A8(::MesEnMayusculas(mes)); }
+int NumeroDeMes(std::string_view mes) { return Comprobar([](CString s) { return ::NumeroDeMes(s); }, mes); }
+
+Resultado<std::string> DigitosControlCCC(std::string_view entidad, std::string_view oficina, std::string_view cuenta) {
+    return Leer([](CString e, CString o, CString c) { return A8(::DigitosControlCCC(e, o, c)); }, entidad, oficina, cuenta);
+}
+int ValidarCCC(std::string_view entidad, std::string_view oficina, std::string_view control, std::string_view cuenta) {
+    return Comprobar([](CString e, CString o, CString d, CString c) { return ::ValidarCCC(e, o, d, c); }, entidad, oficina, control, cuenta);
+}
+Resultado<char> LetraNIFDeTexto(std::string_view t) { return Leer([](CString s) { return ::LetraNIFDeTexto(s); }, t); }
+int ValidarCIF(std::string_view cif) { return Comprobar([](CString s) { return ::ValidarCIF(s); }, cif); }
+int ValidarSeguridadSocial(std::string_view numero) { return Comprobar([](CString s) { return ::ValidarSeguridadSocial(s); }, numero); }
+// clang-format on
+
+// A letter the code page has no place for is in no entity table either.
+std::string TipoEntidadCIF(char32_t letra) {
+    char byte = 0;
+    return A8(::TipoEntidadCIF(UnicodeACp1252(letra, byte) ? byte : '\0'));
+}
+
+}  // namespace moneda::utf8
