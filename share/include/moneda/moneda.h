@@ -29,8 +29,12 @@
 
 // ---- Currency amounts as text -------------------------------------------
 
-// Reads an amount typed under the user's locale (see CurrencyParser.h for the
-// syntax). Always valid: an empty, unreadable or out-of-range text gives zero.
+// Reads an amount as people type it: under Spanish conventions first (so every
+// text MonedaATexto writes reads back to its amount), then under the user's
+// locale where that differs ("1,234.56" in English), then, for a text with one
+// "." and no ",", with that "." as the decimal point ("116.50"); a "." before
+// exactly three digits stays a thousands mark ("1.234"). See CurrencyParser.h
+// for the syntax. Always valid: a text that nothing reads gives zero.
 MONEDA_API COleCurrency TextoAMoneda(CString texto);
 
 // The amount rounded to cents (half up on the magnitude): "-1.234,57".
