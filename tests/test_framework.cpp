@@ -176,6 +176,8 @@ void FrameworkTest::shellAnswersWithoutOpening_data() {
     QTest::newRow("another verb") << QByteArray("print") << QByteArray("a.txt") << QByteArray() << SE_ERR_NOASSOC;
     QTest::newRow("parameters") << QByteArray("open") << QByteArray("a.txt") << QByteArray("-x") << SE_ERR_NOASSOC;
     QTest::newRow("no target") << QByteArray("open") << QByteArray() << QByteArray() << SE_ERR_FNF;
+    QTest::newRow("an option") << QByteArray("open") << QByteArray("--help") << QByteArray() << SE_ERR_FNF;
+    QTest::newRow("one dash") << QByteArray("open") << QByteArray("-") << QByteArray() << SE_ERR_FNF;
 }
 
 void FrameworkTest::shellAnswersWithoutOpening() {
