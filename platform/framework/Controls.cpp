@@ -1,11 +1,14 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 #include "CWinApp.h"
 #include "Unicode.h"
@@ -37,23 +40,73 @@ QString StaticCaption(const QString& text, DWORD style) {
 
 QWidget* MakeButton(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
     const QString caption = ToUnicode(t.text ? t.text : "");
-    if ((t.style & 0x0F) == BS_GROUPBOX) {
+    if ((t.style & BS_TYPEMASK) == BS_GROUPBOX) {
         auto* box = new QGroupBox(caption, parent);
         // A group box only frames the controls after it; it takes no clicks.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
     auto* button = new ButtonControl(caption, t.style & BS_BITMAP, parent);
+    if (t.accessibleName) button->SetFixedAccessibleName(ToUnicode(t.accessibleName));
+    // A bitmap stands where BS_LEFT puts it; without it, centred.
+    if ((t.style & BS_CENTER) == BS_LEFT) button->SetBitmapAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     button->setAutoDefault(false);
-    button->setDefault((t.style & 0x0F) == BS_DEFPUSHBUTTON);
+    button->setDefault((t.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     const int id = t.id;
     QObject::connect(button, &QPushButton::clicked, button, [notify, id] { notify(id, BN_CLICKED); });
     return button;
 }
 
+// What screen readers learn of a read-only edit (ES_READONLY): its text, and
+// that it is read-only. The toolkit's own account calls every line edit
+// editable.
+class ReadOnlyEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadOnlyEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int, int* start, int* end) const override {
+        *start = std::max(0, static_cast<int>(Edit()->selectionStart()));
+        *end = *start + static_cast<int>(Edit()->selectedText().size());
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int start, int end) override { Edit()->setSelection(start, end - start); }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 QWidget* MakeEdit(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
     auto* edit = new QLineEdit(ToUnicode(t.text ? t.text : ""), parent);
     edit->setReadOnly(t.style & ES_READONLY);
+    if (t.style & ES_READONLY) QAccessible::registerAccessibleInterface(new ReadOnlyEditAccessible(edit));
     edit->setAlignment((t.style & ES_RIGHT) ? Qt::AlignRight | Qt::AlignVCenter
                                             : Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFrame(t.style & WS_BORDER);
@@ -67,9 +120,15 @@ QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits&
                    const NotifySink& notify) {
     auto* combo = new ComboControl(t.style & CBS_SORT, t.exStyle & WS_EX_RIGHT, parent);
     const int id = t.id;
-    if ((t.style & 0x03) == CBS_DROPDOWN) {
+    // The drawn list honours each item's alignment, as the closed list shows it.
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    if ((t.style & CBS_TYPEMASK) == CBS_DROPDOWN) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The edit holds what was typed, never a completion of it: "1" is 1,
+        // not the "16" of the list.
+        combo->setCompleter(nullptr);
+        if (t.exStyle & WS_EX_RIGHT) combo->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [notify, id] {
             notify(id, CBN_EDITUPDATE);
             notify(id, CBN_EDITCHANGE);
@@ -105,7 +164,7 @@ QWidget* MakeStatic(const ControlTemplate& t, QWidget* parent) {
 
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
     if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) return Qt::NoFocus;
-    if (t.kind == ControlKind::PushButton && (t.style & 0x0F) == BS_GROUPBOX) return Qt::NoFocus;
+    if (t.kind == ControlKind::PushButton && (t.style & BS_TYPEMASK) == BS_GROUPBOX) return Qt::NoFocus;
     // Only tab stops are reached with Tab; any other control takes the focus
     // when clicked, as on the platform.
     return (t.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
@@ -138,8 +197,12 @@ QString ControlText(const QWidget* widget) {
 }
 
 void SetControlText(QWidget* widget, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
-    else if (auto* button = dynamic_cast<ButtonControl*>(widget)) button->SetCaption(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+        // A text set from outside shows its beginning, sign first, however
+        // long it is.
+        edit->setCursorPosition(0);
+    } else if (auto* button = dynamic_cast<ButtonControl*>(widget)) button->SetCaption(text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // Only a list with an edit field has text of its own to set.
         if (combo->isEditable()) combo->setEditText(text);
@@ -160,6 +223,13 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
     }
     widget->setProperty(kControlIdProperty, t.id);
     widget->setFocusPolicy(FocusPolicyOf(t));
+    if (t.accessibleName) {
+        const QString name = ToUnicode(t.accessibleName);
+        widget->setAccessibleName(name);
+        // An edit field inside a list takes the focus for it: the same name.
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(name);
+    }
     const int height = t.kind == ControlKind::ComboBox ? widget->sizeHint().height() : units.Y(t.cy);
     widget->setGeometry(units.X(t.x), units.Y(t.y), units.X(t.cx), height);
     widget->setEnabled(!(t.style & WS_DISABLED));
@@ -174,9 +244,38 @@ ButtonControl::ButtonControl(const QString& caption, bool bitmapStyle, QWidget* 
 
 void ButtonControl::SetCaption(const QString& caption) {
     m_caption = caption;
-    // A bitmap button shows no text; screen readers still read its caption.
-    setAccessibleName(QString(caption).remove(u'&'));
+    // A bitmap button shows no text; screen readers still read its caption,
+    // unless the template names the button.
+    if (!m_fixedName) setAccessibleName(QString(caption).remove(u'&'));
     setText(m_bitmapStyle ? QString() : caption);
+}
+
+void ButtonControl::SetFixedAccessibleName(const QString& name) {
+    m_fixedName = true;
+    setAccessibleName(name);
+}
+
+void ButtonControl::SetCheck(bool checked) {
+    setCheckable(true);
+    setChecked(checked);
+}
+
+void ButtonControl::paintEvent(QPaintEvent* event) {
+    if (!m_bitmap || m_bitmapAlignment == Qt::AlignCenter) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.icon = QIcon();
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QPixmap& pixmap = m_bitmap->pixmap;
+    const QRect place = QStyle::alignedRect(layoutDirection(), m_bitmapAlignment,
+                                            pixmap.deviceIndependentSize().toSize(), contents);
+    painter.drawPixmap(place.topLeft(), pixmap);
 }
 
 HBITMAP ButtonControl::SetBitmap(HBITMAP bitmap) {
@@ -208,6 +307,15 @@ int ComboControl::AddString(const QString& text) {
     // Adding an item never changes which one is selected.
     setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
     return index;
+}
+
+void ComboControl::wheelEvent(QWheelEvent* event) {
+    // Scrolling over the window must not change a rate the user is not on.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboControl::hidePopup() {
