@@ -231,7 +231,16 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
             combo->lineEdit()->setAccessibleName(name);
     }
     const int height = t.kind == ControlKind::ComboBox ? widget->sizeHint().height() : units.Y(t.cy);
-    widget->setGeometry(units.X(t.x), units.Y(t.y), units.X(t.cx), height);
+    int width = units.X(t.cx);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && t.kind == ControlKind::Static &&
+                                                     height < 2 * label->fontMetrics().height()) {
+        // A one-line static that wrapped would hide its last words: the
+        // desktop's font may be wider than the one the template was drawn
+        // for, so the line keeps its text whole and stands out to the right.
+        label->setWordWrap(false);
+        width = std::max(width, label->sizeHint().width());
+    }
+    widget->setGeometry(units.X(t.x), units.Y(t.y), width, height);
     widget->setEnabled(!(t.style & WS_DISABLED));
     if (t.kind == ControlKind::GroupBox) widget->lower();
     return widget;
