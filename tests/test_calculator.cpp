@@ -166,7 +166,9 @@ private slots:
     void altSpaceOpensTheWindowMenuFromAnyControl_data();
     void altSpaceOpensTheWindowMenuFromAnyControl();
     void theWheelChangesOnlyTheFocusedList();
+    void aRateIsPickedWithTheKeyboard();
     void resultFieldsShowTheirBeginning();
+    void bannerBitmapStandsLeft();
     void everyControlHasANameForScreenReaders();
     void onlyTheAboutBoxIsModal();
     void pinningTwiceRestoresEverything();
@@ -372,6 +374,25 @@ void CalculatorTest::theWheelChangesOnlyTheFocusedList() {
     });
 }
 
+void CalculatorTest::aRateIsPickedWithTheKeyboard() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        QTest::keyClicks(Focused(), "121");
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(FocusedId(), IDC_IVA);
+        QComboBox* iva = Control<QComboBox>(dlg, IDC_IVA);
+        QTest::keyClick(Focused(), Qt::Key_F4);
+        QTRY_VERIFY(iva->view()->isVisible());
+        // "0", "10", "16", "21": three steps down from the top.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(iva->view(), Qt::Key_Down);
+        QTest::keyClick(iva->view(), Qt::Key_Return);
+        QTRY_VERIFY(!iva->view()->isVisible());
+        QCOMPARE(iva->currentText(), QStringLiteral("21"));
+        QCOMPARE(Results(dlg), (QStringList{"100,00", "21,00", "0,00", "0,00"}));
+        QVERIFY(dlg.IsRunningModal());
+    });
+}
+
 void CalculatorTest::resultFieldsShowTheirBeginning() {
     CBreakdownDlg dlg;
     RunModal(dlg, [&] {
@@ -383,6 +404,28 @@ void CalculatorTest::resultFieldsShowTheirBeginning() {
             QLineEdit* field = Control<QLineEdit>(dlg, id);
             QCOMPARE(field->cursorPosition(), 0);
         }
+    });
+}
+
+void CalculatorTest::bannerBitmapStandsLeft() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        auto* banner = Control<ButtonControl>(dlg, IDC_BANNER);
+        const QImage shown = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bitmap = Bitmap(IDB_BANNER).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown.width() > bitmap.width() + 8);
+        // Where the bitmap's middle row stands in the button.
+        const int row = bitmap.height() / 2;
+        int found = -1;
+        for (int y = 0; y + bitmap.height() <= shown.height() && found < 0; ++y)
+            for (int x = 0; x + bitmap.width() <= shown.width() && found < 0; ++x) {
+                bool same = true;
+                for (int i = 0; i < bitmap.width() && same; ++i)
+                    same = shown.pixel(x + i, y + row) == bitmap.pixel(i, row);
+                if (same) found = x;
+            }
+        QVERIFY2(found >= 0, "the bitmap is not shown whole");
+        QVERIFY2(found < (shown.width() - bitmap.width()) / 2 - 2, qPrintable(QString::number(found)));
     });
 }
 
@@ -656,6 +699,7 @@ void CalculatorTest::theCalculatorEnds_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
     QTest::newRow("Enter in the total") << "enter" << IDOK;
+    QTest::newRow("Enter in a list's edit") << "enterlist" << IDOK;
     QTest::newRow("Escape") << "escape" << IDCANCEL;
     QTest::newRow("the window's Close") << "close" << IDCANCEL;
     QTest::newRow("Alt+F4") << "altf4" << IDCANCEL;
@@ -671,6 +715,10 @@ void CalculatorTest::theCalculatorEnds() {
         QWidget* window = WidgetFromHandle(dlg.m_hWnd);
         QLineEdit* total = Control<QLineEdit>(dlg, IDC_TOTAL);
         if (how == "enter") QTest::keyClick(total, Qt::Key_Return);
+        else if (how == "enterlist") {
+            TypeRate(dlg, IDC_RE, "4");
+            QTest::keyClick(Focused(), Qt::Key_Return);
+        }
         else if (how == "escape") QTest::keyClick(total, Qt::Key_Escape);
         else if (how == "close") window->close();
         else if (how == "altf4") QTest::keyClick(total, Qt::Key_F4, Qt::AltModifier);
