@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "CWinApp.h"
+#include "ReadOnlyEditAccessible.h"
 #include "Unicode.h"
 #include "QtBridge.h"
 
@@ -56,52 +56,6 @@ QWidget* MakeButton(const ControlTemplate& t, QWidget* parent, const NotifySink&
     QObject::connect(button, &QPushButton::clicked, button, [notify, id] { notify(id, BN_CLICKED); });
     return button;
 }
-
-// What screen readers learn of a read-only edit (ES_READONLY): its text, and
-// that it is read-only. The toolkit's own account calls every line edit
-// editable.
-class ReadOnlyEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit ReadOnlyEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
-        state.selectableText = true;
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    void selection(int, int* start, int* end) const override {
-        *start = std::max(0, static_cast<int>(Edit()->selectionStart()));
-        *end = *start + static_cast<int>(Edit()->selectedText().size());
-    }
-    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int) override { Edit()->deselect(); }
-    void setSelection(int, int start, int end) override { Edit()->setSelection(start, end - start); }
-    int cursorPosition() const override { return Edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return Edit()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return QString();
-    }
-
-private:
-    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
-};
 
 QWidget* MakeEdit(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
     auto* edit = new QLineEdit(ToUnicode(t.text ? t.text : ""), parent);
