@@ -12,6 +12,7 @@
 #include "Controls.h"
 #include "DialogWindow.h"
 #include "GuiHarness.h"
+#include "QtBridge.h"
 #include "afxwin.h"
 #include "resource.h"
 
@@ -62,6 +63,7 @@ private slots:
     void openListsShowTheirItemsRightAligned();
     void dialogUnitsFollowTheFont();
     void theDialogFontIsTheDesktops();
+    void bitmapsScaleByWholePixels();
     void messageMapsPreferTheDerivedClass();
     void messageBoxIsModalWithTheAppNameAndAceptar();
     void shellAnswersWithoutOpening_data();
@@ -186,6 +188,22 @@ void FrameworkTest::theDialogFontIsTheDesktops() {
     QVERIFY2(sizes[1].width() > sizes[0].width() * 3 / 2 && sizes[1].height() > sizes[0].height() * 3 / 2,
              qPrintable(QStringLiteral("%1x%2 and %3x%4").arg(sizes[0].width()).arg(sizes[0].height())
                             .arg(sizes[1].width()).arg(sizes[1].height())));
+}
+
+void FrameworkTest::bitmapsScaleByWholePixels() {
+    const QPixmap original = AfxLoadBitmapImage(IDB_HELP);
+    QVERIFY(!original.isNull());
+    HBITMAP__ bitmap{original};
+    ButtonControl button(QStringLiteral("?"), true, nullptr);
+    button.SetBitmap(&bitmap);
+    for (int scale : {1, 2, 3}) {
+        const QImage shown = button.icon().pixmap(original.size(), qreal(scale)).toImage();
+        const QImage crisp = original.toImage()
+                                 .scaled(original.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                 .convertToFormat(shown.format());
+        QCOMPARE(shown.size(), crisp.size());
+        QVERIFY2(shown == crisp, qPrintable(QStringLiteral("scale %1").arg(scale)));
+    }
 }
 
 void FrameworkTest::messageMapsPreferTheDerivedClass() {

@@ -116,6 +116,18 @@ QWidget* MakeStatic(const ControlTemplate& t, QWidget* parent) {
     return label;
 }
 
+// Bitmaps are pixel art: on a screen of 2 or 3 device pixels to the point
+// each pixel becomes a whole square of pixels, never a blur.
+constexpr int kLargestBitmapScale = 3;
+
+QPixmap ScaledBitmap(const QPixmap& pixmap, int scale) {
+    if (scale <= 1 || pixmap.isNull()) return pixmap;
+    scale = std::min(scale, kLargestBitmapScale);
+    QPixmap scaled = pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(scale);
+    return scaled;
+}
+
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
     if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) return Qt::NoFocus;
     if (t.kind == ControlKind::PushButton && (t.style & BS_TYPEMASK) == BS_GROUPBOX) return Qt::NoFocus;
@@ -235,7 +247,7 @@ void ButtonControl::paintEvent(QPaintEvent* event) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const QPixmap& pixmap = m_bitmap->pixmap;
+    const QPixmap pixmap = ScaledBitmap(m_bitmap->pixmap, qRound(devicePixelRatioF()));
     const QRect place = QStyle::alignedRect(layoutDirection(), m_bitmapAlignment,
                                             pixmap.deviceIndependentSize().toSize(), contents);
     painter.drawPixmap(place.topLeft(), pixmap);
@@ -244,7 +256,9 @@ void ButtonControl::paintEvent(QPaintEvent* event) {
 HBITMAP ButtonControl::SetBitmap(HBITMAP bitmap) {
     HBITMAP previous = std::exchange(m_bitmap, bitmap);
     if (bitmap) {
-        setIcon(QIcon(bitmap->pixmap));
+        QIcon icon;
+        for (int scale = 1; scale <= kLargestBitmapScale; ++scale) icon.addPixmap(ScaledBitmap(bitmap->pixmap, scale));
+        setIcon(icon);
         setIconSize(bitmap->pixmap.size());
     } else {
         setIcon(QIcon());
