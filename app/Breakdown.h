@@ -4,8 +4,10 @@
 //
 //   TOTAL = BASE + IVA amount + RE amount - IRPF amount
 //
-// Everything works in ten-thousandths and truncates; each amount is rounded to
-// cents only when written, so the four may miss the total by a cent.
+// The rates are read with the decimal reader and rounded to whole hundredths
+// of a percent, so a typed rate counts as typed ("9,5", "2,3"). Everything else
+// works in ten-thousandths and truncates; each amount is rounded to cents only
+// when written, so the four may miss the total by a cent.
 #pragma once
 
 #include <moneda/CString.h>

@@ -69,13 +69,17 @@ BOOL CBreakdownDlg::OnInitDialog() {
     m_btnExit.SetBitmap(m_hBmpExit);
     m_btnBanner.SetBitmap(m_hBmpBanner);
     m_btnPin.SetBitmap(m_hBmpPinOff);
+    // The banner's hidden caption, which screen readers read, is the address
+    // it opens.
+    m_btnBanner.SetWindowText(DecodificarTexto(kBannerTargetScrambled));
 
     m_bTopMost = FALSE;
-    return TRUE;  // the focus goes to the total, the one tab stop
+    m_btnPin.SetCheck(BST_UNCHECKED);
+    return TRUE;  // the focus goes to the total, the first tab stop
 }
 
 void CBreakdownDlg::OnSysCommand(UINT nID, LPARAM lParam) {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((nID & SC_MASK) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
     } else {
@@ -126,11 +130,13 @@ void CBreakdownDlg::OnPinButton() {
     if (!m_bTopMost) {
         m_bTopMost = TRUE;
         m_btnPin.SetBitmap(m_hBmpPinOn);
+        m_btnPin.SetCheck(BST_CHECKED);
         GetWindowRect(&rect);
         SetWindowPos(&wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
     } else {
         m_bTopMost = FALSE;
         m_btnPin.SetBitmap(m_hBmpPinOff);
+        m_btnPin.SetCheck(BST_UNCHECKED);
         GetWindowRect(&rect);
         SetWindowPos(&wndNoTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
         ShowWindow(SW_SHOWNORMAL);

@@ -11,7 +11,15 @@ namespace {
 
 using K = ControlKind;
 
-// The calculator, in template order: also the tab and z-order.
+// The rate lists: a drop-down with an edit field, so any rate can be typed,
+// and tab stops after the total.
+constexpr DWORD kRateList =
+    CBS_DROPDOWN | CBS_SORT | CBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kResultField = WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | ES_RIGHT;
+
+// The calculator, in template order: also the tab and z-order (total, IVA,
+// RE, IRPF). The banner's accessible name is the address it opens, set by
+// the dialog from its stored target.
 const DialogTemplate kMain{
     IDD_MAIN, "Morvane", 0, 0, 142, 134,
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_3DLOOK | DS_SETFONT,
@@ -19,35 +27,34 @@ const DialogTemplate kMain{
     {
         {IDC_BANNER, K::PushButton, "www.example.com/morvane", 8, 8, 103, 47,
          BS_BITMAP | BS_LEFT | BS_VCENTER | BS_MULTILINE},
-        {IDC_IVA, K::ComboBox, "", 31, 73, 33, 56,
-         CBS_DROPDOWNLIST | CBS_SORT | CBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_RIGHT,
-         {"0", "4", "7", "16"}},
-        {IDC_RE, K::ComboBox, "", 31, 88, 33, 67,
-         CBS_DROPDOWNLIST | CBS_SORT | CBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_RIGHT,
-         {"0", "0,5", "1", "1,75", "4"}},
-        {IDC_IRPF, K::ComboBox, "", 31, 102, 33, 57,
-         CBS_DROPDOWNLIST | CBS_SORT | CBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_RIGHT,
-         {"0", "15", "18"}},
+        {IDC_TOTAL, K::Edit, "", 66, 115, 66, 14, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT,
+         0, {}, 0, "Total"},
+        {IDC_IVA, K::ComboBox, "", 31, 73, 33, 56, kRateList, WS_EX_RIGHT,
+         {"0", "4", "7", "16", "21", "10"}, 0, "Tipo de IVA"},
+        {IDC_RE, K::ComboBox, "", 31, 88, 33, 67, kRateList, WS_EX_RIGHT,
+         {"0", "0,5", "1", "1,75", "4", "5,2", "1,4"}, 0, "Tipo de RE"},
+        {IDC_IRPF, K::ComboBox, "", 31, 102, 33, 57, kRateList, WS_EX_RIGHT,
+         {"0", "15", "18", "7", "19"}, 0, "Tipo de IRPF"},
         {IDC_STATIC, K::Static, "+ IVA", 7, 76, 18, 8, SS_LEFT | WS_GROUP},
         {IDC_STATIC, K::Static, "- IRPF", 7, 105, 21, 8, SS_LEFT | WS_GROUP},
         {IDC_STATIC, K::Static, "+ RE", 7, 91, 17, 8, SS_LEFT | WS_GROUP},
         {IDC_STATIC, K::Static, "TOTAL", 7, 119, 24, 8, SS_LEFT | WS_GROUP},
         {IDC_STATIC, K::Static, "BASE", 7, 62, 20, 8, SS_LEFT | WS_GROUP},
-        {IDC_BASE_AMOUNT, K::Edit, "", 66, 57, 66, 14, WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | ES_RIGHT},
-        {IDC_IVA_AMOUNT, K::Edit, "", 66, 72, 66, 14, WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | ES_RIGHT},
-        {IDC_RE_AMOUNT, K::Edit, "", 66, 86, 66, 14, WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | ES_RIGHT},
-        {IDC_IRPF_AMOUNT, K::Edit, "", 66, 101, 66, 14, WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | ES_RIGHT},
-        {IDC_TOTAL, K::Edit, "", 66, 115, 66, 14, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT},
-        {IDC_HELP_BUTTON, K::PushButton, "?", 113, 7, 16, 16, BS_BITMAP},
-        {IDC_PIN, K::PushButton, "P", 113, 23, 16, 16, BS_BITMAP},
-        {IDC_EXIT, K::PushButton, "S", 113, 39, 16, 16, BS_BITMAP},
+        {IDC_BASE_AMOUNT, K::Edit, "", 66, 57, 66, 14, kResultField, 0, {}, 0, "Base"},
+        {IDC_IVA_AMOUNT, K::Edit, "", 66, 72, 66, 14, kResultField, 0, {}, 0, "IVA"},
+        {IDC_RE_AMOUNT, K::Edit, "", 66, 86, 66, 14, kResultField, 0, {}, 0, "RE"},
+        {IDC_IRPF_AMOUNT, K::Edit, "", 66, 101, 66, 14, kResultField, 0, {}, 0, "IRPF"},
+        {IDC_HELP_BUTTON, K::PushButton, "?", 113, 7, 16, 16, BS_BITMAP, 0, {}, 0, "Ayuda"},
+        {IDC_PIN, K::PushButton, "P", 113, 23, 16, 16, BS_BITMAP, 0, {}, 0,
+         "Mantener encima de las dem\xE1s ventanas"},
+        {IDC_EXIT, K::PushButton, "S", 113, 39, 16, 16, BS_BITMAP, 0, {}, 0, "Salir"},
     }};
 
 const DialogTemplate kAbout{
     IDD_ABOUTBOX, "Acerca de Morvane", 0, 0, 199, 202,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, "MS Sans Serif", 8,
     {
-        {IDC_STATIC, K::Icon, nullptr, 11, 17, 20, 20, SS_ICON, 0, {}, IDR_MAINFRAME},
+        {IDC_STATIC, K::Icon, nullptr, 11, 17, 20, 20, SS_ICON, 0, {}, IDR_MAINFRAME, "Icono de Morvane"},
         {IDC_STATIC, K::Static, "Morvane 1.0", 37, 10, 119, 8, SS_LEFT | SS_NOPREFIX | WS_GROUP},
         {IDC_STATIC, K::Static, "Copyright \xA9 2026 Software Brezo", 37, 23, 119, 8, SS_LEFT | WS_GROUP},
         {IDOK, K::PushButton, "Aceptar", 160, 7, 32, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
@@ -64,8 +71,10 @@ const DialogTemplate kAbout{
         {IDC_STATIC, K::Static, "- Cobros", 33, 160, 31, 8, SS_LEFT | WS_GROUP},
         {IDC_STATIC, K::Static, "- Libro de IVA", 33, 170, 60, 8, SS_LEFT | WS_GROUP},
         {IDC_STATIC, K::GroupBox, "www.example.com", 16, 120, 167, 64, BS_GROUPBOX},
-        {IDC_SITE_LINK, K::PushButton, "www.example.com", 79, 46, 91, 14, WS_TABSTOP},
-        {IDC_AUTHOR_LINK, K::PushButton, "Luc\xED" "a Ferrer", 79, 32, 91, 14, WS_TABSTOP},
+        {IDC_SITE_LINK, K::PushButton, "www.example.com", 79, 46, 91, 14, WS_TABSTOP, 0, {}, 0,
+         "Abrir www.example.com"},
+        {IDC_AUTHOR_LINK, K::PushButton, "Luc\xED" "a Ferrer", 79, 32, 91, 14, WS_TABSTOP, 0, {}, 0,
+         "Escribir a Luc\xED" "a Ferrer"},
         {IDC_STATIC, K::Static,
          "Programa gratuito: puede copiarlo y repartirlo libremente, sin cobrar por \xE9l y "
          "sin cambiarlo.",

@@ -1,6 +1,11 @@
 // Currency amounts as text, and the integer text builders the other families
 // use.
 //
+// TextoAMoneda reads a text under three conventions in turn, the first that
+// reads it wins: Spanish, the user's locale, and a lone "." as the decimal
+// point. Spanish comes first so that every text the formatters write reads
+// back to its amount whatever the user's locale.
+//
 // An amount v (a count of ten-thousandths) is split the same way by every
 // formatter: f = |v| mod 10000; cents c = f / 100, plus one when f mod 100 is
 // 50 or more (half up on the magnitude, so c runs 0-100); units u = |v| / 10000.
@@ -13,14 +18,39 @@
 #include <string>
 
 #include "AfxMessageBox.h"
+#include "CurrencyParser.h"
 #include "aritmetica.h"
 #include <moneda/moneda.h>
 
+using moneda_detail::EsDigito;
 using moneda_detail::Magnitud;
 
 namespace {
 
 constexpr int kMaxZeros = 46;  // RellenarCeros adds at most this many
+
+// The locale ids of TextoAMoneda's readings: Spanish (modern sort), whose
+// conventions every result is written in, and English (United States), whose
+// "." is the decimal point of a keypad.
+constexpr LCID kLocaleEspanol = 0x0C0A;
+constexpr LCID kLocalePuntoDecimal = 0x0409;
+
+// One "." and no ",", and the "." not before exactly three digits, which
+// would make it a thousands mark: "116.50", "1.5", ".5", "1234.5678".
+bool PuntoDecimalSolo(std::string_view texto) {
+    if (std::count(texto.begin(), texto.end(), '.') != 1 || texto.find(',') != std::string_view::npos)
+        return false;
+    const std::size_t punto = texto.find('.');
+    std::size_t cifras = 0;
+    while (punto + 1 + cifras < texto.size() && EsDigito(texto[punto + 1 + cifras])) ++cifras;
+    return cifras != 3;
+}
+
+bool UsuarioLeeDistinto() {
+    const NumberConventions usuario = UserConventions();
+    return usuario.decimal != kSpanishConventions.decimal ||
+           usuario.grouping != kSpanishConventions.grouping;
+}
 
 struct Reparto {
     bool negativo;
@@ -79,13 +109,19 @@ COleCurrency TextoAMoneda(CString texto) {
     COleCurrency cero(0, 0);
     COleCurrency resultado(0, 0);
     if (texto.IsEmpty()) return cero;
+    // A reading that fails, because the text is no number or is out of range
+    // under those conventions, hands the text on to the next one.
     try {
-        if (!resultado.ParseCurrency(texto, 0, COleCurrency::kUserLocale)) return cero;
+        if (resultado.ParseCurrency(texto, 0, kLocaleEspanol)) return resultado;
+        if (UsuarioLeeDistinto() && resultado.ParseCurrency(texto, 0, COleCurrency::kUserLocale))
+            return resultado;
+        if (PuntoDecimalSolo(texto.View()) && resultado.ParseCurrency(texto, 0, kLocalePuntoDecimal))
+            return resultado;
+        return cero;
     } catch (const COleException&) {
         AfxMessageBox("OleException_IDlg_VC", MB_OK, 0);
         return cero;
     }
-    return resultado;
 }
 
 CString MonedaATexto(COleCurrency importe) {

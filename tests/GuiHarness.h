@@ -37,6 +37,19 @@ inline void WhenModalAppears(QWidget* current, std::function<void(QWidget*)> act
     });
 }
 
+// Calls `act` with the first visible window titled `title` once it shows.
+inline void WhenWindowAppears(const QString& title, std::function<void(QWidget*)> act, int triesLeft = 300) {
+    QTimer::singleShot(10, [title, act = std::move(act), triesLeft]() mutable {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == title) {
+                act(window);
+                return;
+            }
+        }
+        if (triesLeft > 0) WhenWindowAppears(title, std::move(act), triesLeft - 1);
+    });
+}
+
 template <class Widget>
 Widget* Control(const CWnd& dialog, int id) {
     CWnd* control = dialog.GetDlgItem(id);

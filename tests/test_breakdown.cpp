@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Breakdown.h"
+#include <moneda/moneda.h>
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(ComputeBreakdown, WorksBackFromTheTotal) {
 TEST(ComputeBreakdown, UnreadableTotalsAndMissingRatesCountAsZero) {
     ExpectRows({
         {"abc", "16", "4", "15", "0,00", "0,00", "0,00", "0,00"},
-        {"1.2", "16", "0", "0", "0,00", "0,00", "0,00", "0,00"},
+        {"1.2.3", "16", "0", "0", "0,00", "0,00", "0,00", "0,00"},
         {"250", "", "", "", "250,00", "0,00", "0,00", "0,00"},
         {"1.000", "", "4", "", "961,54", "0,00", "38,46", "0,00"},
     });
@@ -71,4 +72,73 @@ TEST(ComputeBreakdown, ResultsOutsideTheCurrencyRangeShowNoFalseNumber) {
         // A withholding of 100 % leaves nothing to divide by.
         {"100", "0", "0", "100", out.GetString(), out.GetString(), out.GetString(), out.GetString()},
     });
+}
+
+TEST(ComputeBreakdown, TypedRatesCountAsTyped) {
+    ExpectRows({
+        {"1023", "", "2,3", "", "1.000,00", "0,00", "23,00", "0,00"},
+        {"1095", "9,5", "", "", "1.000,00", "95,00", "0,00", "0,00"},
+        {"1210", "21", "", "", "1.000,00", "210,00", "0,00", "0,00"},
+        {"980", "", "", "2", "1.000,00", "0,00", "0,00", "-20,00"},
+        {"1000", "7,0049", "", "", "934,58", "65,42", "0,00", "0,00"},  // rounds to 7,00
+        {"1000", "7,125", "", "", "933,45", "66,55", "0,00", "0,00"},   // a half: 7,13
+        {"100", "-16", "", "", "119,05", "-19,05", "0,00", "0,00"},
+    });
+}
+
+TEST(ComputeBreakdown, RatesWithNoWholeCountOfHundredthsShowNoFalseNumber) {
+    const CString out = kOutOfRangeText;
+    const char* o = out.GetString();
+    ExpectRows({
+        {"100", "99999999999", "", "", o, o, o, o},
+        {"100", "", "-99999999999", "", o, o, o, o},
+        {"100", "", "", "1/0", o, o, o, o},     // the decimal reader's division: infinite
+        {"100", "0/0", "", "", o, o, o, o},     // not a number
+        // A withholding beyond the taxes and the base: computed, not refused.
+        {"100", "", "", "150", "-200,00", "0,00", "0,00", "300,00"},
+    });
+}
+
+namespace {
+
+// The calculation for whole-percent IVA and IRPF exactly as the dialog first
+// did it: IVA and IRPF through the whole-number reader, the net rate in double
+// precision, the divisor and the rate factors truncated, and the currency
+// type's own multiplication, division and subtraction.
+Breakdown Reference(const CString& total, const CString& ivaText, const CString& reText,
+                    const CString& irpfText) {
+    const COleCurrency amount = TextoAMoneda(total);
+    const double iva = NumeroANumero(ivaText);
+    const double re = NumeroANumeroDoubleEx(reText, 0.0, 0);
+    const double irpf = NumeroANumero(irpfText);
+    const double d = (re + iva) * 100.0 - irpf * 100.0;
+    const auto divisor = static_cast<std::int32_t>(d + 10000.0);
+    const COleCurrency base = amount * 10000 / divisor;
+    const COleCurrency ivaAmount = base * static_cast<std::int32_t>(iva * 100.0) / 10000;
+    const COleCurrency reAmount = base * static_cast<std::int32_t>(re * 100.0) / 10000;
+    const COleCurrency irpfAmount = COleCurrency(0, 0) - base * static_cast<std::int32_t>(irpf) / 100;
+    return {MonedaATexto(base), MonedaATexto(ivaAmount), MonedaATexto(reAmount), MonedaATexto(irpfAmount)};
+}
+
+}  // namespace
+
+TEST(ComputeBreakdown, EveryListedRateGivesTheResultsOfTheWholeNumberReader) {
+    const char* ivas[] = {"", "0", "4", "7", "16", "10", "21"};
+    const char* res[] = {"", "0", "0,5", "1", "1,75", "4", "1,4", "5,2"};
+    const char* irpfs[] = {"", "0", "15", "18", "7", "19"};
+    const char* totals[] = {"116,00", "100", "116", "1234,567", "-116,00", "0,01", "", "0,99",
+                            "123.456.789,0123", "-92.233.720.368,5477", "92.233.720.368,5477"};
+    for (const char* iva : ivas)
+        for (const char* re : res)
+            for (const char* irpf : irpfs)
+                for (const char* total : totals) {
+                    const Breakdown got = ComputeBreakdown(total, iva, re, irpf);
+                    const Breakdown want = Reference(total, iva, re, irpf);
+                    const std::string where = std::string("total \"") + total + "\" IVA \"" + iva +
+                                              "\" RE \"" + re + "\" IRPF \"" + irpf + "\"";
+                    ASSERT_EQ(got.base, want.base) << where;
+                    ASSERT_EQ(got.iva, want.iva) << where;
+                    ASSERT_EQ(got.re, want.re) << where;
+                    ASSERT_EQ(got.irpf, want.irpf) << where;
+                }
 }

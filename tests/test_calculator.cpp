@@ -1,13 +1,16 @@
 // The calculator driven as a user drives it: typing, picking rates from the
 // opened lists, clicking its buttons, its system menu and its dialog keys.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <vector>
 
 #include "AboutDlg.h"
@@ -66,7 +69,14 @@ QStringList Items(QComboBox* combo) {
 void PickRate(QComboBox* combo, const QString& text) {
     const int index = combo->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
-    QTest::mouseClick(combo, Qt::LeftButton);
+    // The arrow opens the list; a click on an edit field would only put the
+    // caret there.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, arrow.center());
     QAbstractItemView* view = combo->view();
     QTRY_VERIFY(view->isVisible());
     for (int i = 0; i < combo->count(); ++i) QTest::keyClick(view, Qt::Key_Up);
@@ -91,6 +101,51 @@ QImage ShownBitmap(const CWnd& dlg, int id) {
 
 QImage Bitmap(UINT id) { return AfxLoadBitmapImage(id).toImage(); }
 
+// Types into a list's edit field as a user does: focus it, select what is
+// there and type over it.
+void TypeRate(const CWnd& dlg, int id, const QString& text) {
+    QComboBox* combo = Control<QComboBox>(dlg, id);
+    combo->setFocus();
+    QLineEdit* edit = combo->lineEdit();
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QWidget* Focused() { return QApplication::focusWidget(); }
+
+// The control that holds the focus: a list's edit field stands for its list.
+int FocusedId() {
+    QWidget* widget = Focused();
+    if (widget && !ControlId(widget) && widget->parentWidget()) widget = widget->parentWidget();
+    return ControlId(widget);
+}
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QAccessible::State AccessibleState(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->state() : QAccessible::State();
+}
+
+// Every control of a dialog window and what a screen reader calls it.
+QStringList UnnamedControls(QWidget* window) {
+    QStringList unnamed;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!ControlId(child)) continue;
+        if (AccessibleName(child).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (%2)").arg(ControlId(child)).arg(child->metaObject()->className());
+        if (auto* combo = qobject_cast<QComboBox*>(child); combo && combo->lineEdit() &&
+                                                            AccessibleName(combo->lineEdit()).isEmpty())
+            unnamed << QStringLiteral("%1's edit field").arg(ControlId(child));
+    }
+    return unnamed;
+}
+
 }  // namespace
 
 class CalculatorTest : public QObject {
@@ -104,7 +159,18 @@ private slots:
     void fieldsAreEmptyUntilTheFirstEditAndZeroWhenCleared();
     void aRateAloneUpdatesAllFour();
     void listsStartUnselectedInSortedOrder();
+    void typedRatesRecompute_data();
+    void typedRatesRecompute();
     void focusStartsOnTheTotal();
+    void tabVisitsTotalAndTheThreeLists();
+    void altSpaceOpensTheWindowMenuFromAnyControl_data();
+    void altSpaceOpensTheWindowMenuFromAnyControl();
+    void theWheelChangesOnlyTheFocusedList();
+    void aRateIsPickedWithTheKeyboard();
+    void resultFieldsShowTheirBeginning();
+    void bannerBitmapStandsLeft();
+    void everyControlHasANameForScreenReaders();
+    void onlyTheAboutBoxIsModal();
     void pinningTwiceRestoresEverything();
     void helpShowsItsMessageBox();
     void bannerOpensItsTarget();
@@ -187,15 +253,243 @@ void CalculatorTest::listsStartUnselectedInSortedOrder() {
         const struct {
             int id;
             QStringList items;
-        } lists[] = {{IDC_IVA, {"0", "16", "4", "7"}},
-                     {IDC_RE, {"0", "0,5", "1", "1,75", "4"}},
-                     {IDC_IRPF, {"0", "15", "18"}}};
+        } lists[] = {{IDC_IVA, {"0", "10", "16", "21", "4", "7"}},
+                     {IDC_RE, {"0", "0,5", "1", "1,4", "1,75", "4", "5,2"}},
+                     {IDC_IRPF, {"0", "15", "18", "19", "7"}}};
         for (const auto& list : lists) {
             QComboBox* combo = Control<QComboBox>(dlg, list.id);
             QCOMPARE(Items(combo), list.items);
             QCOMPARE(combo->currentIndex(), -1);
-            QVERIFY(!combo->isEditable());
+            QVERIFY(combo->isEditable());
+            QCOMPARE(combo->currentText(), QString());
         }
+    });
+}
+
+void CalculatorTest::typedRatesRecompute_data() {
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("IVA 21") << "1210" << IDC_IVA << "21" << QStringList{"1.000,00", "210,00", "0,00", "0,00"};
+    QTest::newRow("IVA 9,5, as typed") << "1095" << IDC_IVA << "9,5"
+                                       << QStringList{"1.000,00", "95,00", "0,00", "0,00"};
+    QTest::newRow("RE 2,3, not 2,29") << "1023" << IDC_RE << "2,3"
+                                      << QStringList{"1.000,00", "0,00", "23,00", "0,00"};
+    QTest::newRow("IRPF 2, farming") << "980" << IDC_IRPF << "2"
+                                     << QStringList{"1.000,00", "0,00", "0,00", "-20,00"};
+    QTest::newRow("1 is not completed to 16") << "101" << IDC_IVA << "1"
+                                              << QStringList{"100,00", "1,00", "0,00", "0,00"};
+}
+
+void CalculatorTest::typedRatesRecompute() {
+    QFETCH(QString, total);
+    QFETCH(int, list);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, expected);
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        TypeTotal(dlg, total);
+        TypeRate(dlg, list, rate);
+        QCOMPARE(Control<QComboBox>(dlg, list)->currentText(), rate);
+        QCOMPARE(Results(dlg), expected);
+        // Each keystroke recomputes: one less character, another result.
+        QTest::keyClick(Focused(), Qt::Key_Backspace);
+        QVERIFY(Results(dlg) != expected);
+    });
+}
+
+void CalculatorTest::tabVisitsTotalAndTheThreeLists() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        QTRY_COMPARE(FocusedId(), IDC_TOTAL);
+        const int forward[] = {IDC_IVA, IDC_RE, IDC_IRPF, IDC_TOTAL};
+        for (int id : forward) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QCOMPARE(FocusedId(), id);
+        }
+        const int backward[] = {IDC_IRPF, IDC_RE, IDC_IVA, IDC_TOTAL};
+        for (int id : backward) {
+            QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(FocusedId(), id);
+        }
+    });
+}
+
+void CalculatorTest::altSpaceOpensTheWindowMenuFromAnyControl_data() {
+    QTest::addColumn<int>("control");
+    QTest::newRow("total") << IDC_TOTAL;
+    QTest::newRow("IVA list") << IDC_IVA;
+    QTest::newRow("IRPF list") << IDC_IRPF;
+}
+
+void CalculatorTest::altSpaceOpensTheWindowMenuFromAnyControl() {
+    QFETCH(int, control);
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        TypeTotal(dlg, "116");
+        PickRate(Control<QComboBox>(dlg, IDC_IVA), "16");
+        const QStringList before = Results(dlg);
+        WidgetFromHandle(dlg.GetDlgItem(control)->m_hWnd)->setFocus();
+        QCOMPARE(FocusedId(), control);
+        QStringList entries;
+        QTimer::singleShot(50, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) return;
+            for (QAction* action : popup->actions()) entries << action->text();
+            QTest::keyClick(popup, Qt::Key_Escape);
+        });
+        QTest::keyClick(Focused(), Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(!entries.isEmpty());
+        QCOMPARE(entries.last(), QStringLiteral("Acerca de Corvello"));
+        QCOMPARE(Control<QLineEdit>(dlg, IDC_TOTAL)->text(), QStringLiteral("116"));
+        QCOMPARE(Control<QComboBox>(dlg, IDC_IVA)->currentText(), QStringLiteral("16"));
+        QCOMPARE(Control<QComboBox>(dlg, IDC_IRPF)->currentText(), QString());
+        QVERIFY(!Control<QComboBox>(dlg, control == IDC_TOTAL ? IDC_IVA : control)->view()->isVisible());
+        QCOMPARE(Results(dlg), before);
+    });
+}
+
+void CalculatorTest::theWheelChangesOnlyTheFocusedList() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        TypeTotal(dlg, "116");
+        PickRate(Control<QComboBox>(dlg, IDC_IVA), "16");
+        const QStringList before = Results(dlg);
+        auto turnWheel = [](QComboBox* combo) {
+            const QPointF at = QPointF(combo->rect().center());
+            QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &wheel);
+        };
+        Control<QLineEdit>(dlg, IDC_TOTAL)->setFocus();
+        turnWheel(Control<QComboBox>(dlg, IDC_IVA));
+        QCOMPARE(Control<QComboBox>(dlg, IDC_IVA)->currentText(), QStringLiteral("16"));
+        QCOMPARE(Results(dlg), before);
+
+        // With the focus, the same turn picks the next rate.
+        Control<QComboBox>(dlg, IDC_IVA)->setFocus();
+        turnWheel(Control<QComboBox>(dlg, IDC_IVA));
+        QCOMPARE(Control<QComboBox>(dlg, IDC_IVA)->currentText(), QStringLiteral("21"));
+    });
+}
+
+void CalculatorTest::aRateIsPickedWithTheKeyboard() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        QTest::keyClicks(Focused(), "121");
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(FocusedId(), IDC_IVA);
+        QComboBox* iva = Control<QComboBox>(dlg, IDC_IVA);
+        QTest::keyClick(Focused(), Qt::Key_F4);
+        QTRY_VERIFY(iva->view()->isVisible());
+        // "0", "10", "16", "21": three steps down from the top.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(iva->view(), Qt::Key_Down);
+        QTest::keyClick(iva->view(), Qt::Key_Return);
+        QTRY_VERIFY(!iva->view()->isVisible());
+        QCOMPARE(iva->currentText(), QStringLiteral("21"));
+        QCOMPARE(Results(dlg), (QStringList{"100,00", "21,00", "0,00", "0,00"}));
+        QVERIFY(dlg.IsRunningModal());
+    });
+}
+
+void CalculatorTest::resultFieldsShowTheirBeginning() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        PickRate(Control<QComboBox>(dlg, IDC_IVA), "16");
+        PickRate(Control<QComboBox>(dlg, IDC_IRPF), "15");
+        TypeTotal(dlg, "-116.000.000.000.000");
+        QCOMPARE(Results(dlg).first(), QStringLiteral("-114.851.485.148.514,85"));
+        for (int id : kResultIds) {
+            QLineEdit* field = Control<QLineEdit>(dlg, id);
+            QCOMPARE(field->cursorPosition(), 0);
+        }
+    });
+}
+
+void CalculatorTest::bannerBitmapStandsLeft() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        auto* banner = Control<ButtonControl>(dlg, IDC_BANNER);
+        const QImage shown = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bitmap = Bitmap(IDB_BANNER).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown.width() > bitmap.width() + 8);
+        // Where the bitmap's middle row stands in the button.
+        const int row = bitmap.height() / 2;
+        int found = -1;
+        for (int y = 0; y + bitmap.height() <= shown.height() && found < 0; ++y)
+            for (int x = 0; x + bitmap.width() <= shown.width() && found < 0; ++x) {
+                bool same = true;
+                for (int i = 0; i < bitmap.width() && same; ++i)
+                    same = shown.pixel(x + i, y + row) == bitmap.pixel(i, row);
+                if (same) found = x;
+            }
+        QVERIFY2(found >= 0, "the bitmap is not shown whole");
+        QVERIFY2(found < (shown.width() - bitmap.width()) / 2 - 2, qPrintable(QString::number(found)));
+    });
+}
+
+void CalculatorTest::everyControlHasANameForScreenReaders() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        QWidget* window = WidgetFromHandle(dlg.m_hWnd);
+        QCOMPARE(UnnamedControls(window), QStringList());
+        const struct {
+            int id;
+            const char* name;   // UTF-8
+        } named[] = {
+            {IDC_TOTAL, "Total"}, {IDC_BASE_AMOUNT, "Base"}, {IDC_IVA_AMOUNT, "IVA"},
+            {IDC_RE_AMOUNT, "RE"}, {IDC_IRPF_AMOUNT, "IRPF"}, {IDC_IVA, "Tipo de IVA"},
+            {IDC_RE, "Tipo de RE"}, {IDC_IRPF, "Tipo de IRPF"}, {IDC_HELP_BUTTON, "Ayuda"},
+            {IDC_PIN, "Mantener encima de las demás ventanas"}, {IDC_EXIT, "Salir"},
+            {IDC_BANNER, "https://www.example.com/morvane"},
+        };
+        for (const auto& each : named)
+            QCOMPARE(AccessibleName(WidgetFromHandle(dlg.GetDlgItem(each.id)->m_hWnd)),
+                     QString::fromUtf8(each.name));
+        // The captions the program itself reads stay as they are.
+        CString caption;
+        dlg.GetDlgItem(IDC_HELP_BUTTON)->GetWindowText(caption);
+        QVERIFY(caption == "?");
+
+        for (int id : kResultIds) {
+            const QAccessible::State state = AccessibleState(Control<QLineEdit>(dlg, id));
+            QVERIFY(state.readOnly);
+            QVERIFY(!state.editable);
+        }
+        QVERIFY(AccessibleState(Control<QLineEdit>(dlg, IDC_TOTAL)).editable);
+
+        auto* pin = Control<QPushButton>(dlg, IDC_PIN);
+        QVERIFY(AccessibleState(pin).checkable);
+        QVERIFY(!AccessibleState(pin).checked);
+        QTest::mouseClick(pin, Qt::LeftButton);
+        QVERIFY(AccessibleState(pin).checked);
+        QTest::mouseClick(pin, Qt::LeftButton);
+        QVERIFY(!AccessibleState(pin).checked);
+
+        QStringList aboutUnnamed{"not opened"};
+        WhenModalAppears(window, [&](QWidget* about) {
+            aboutUnnamed = UnnamedControls(about);
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        QCOMPARE(aboutUnnamed, QStringList());
+    });
+}
+
+void CalculatorTest::onlyTheAboutBoxIsModal() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        QWidget* window = WidgetFromHandle(dlg.m_hWnd);
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        QVERIFY(!window->testAttribute(Qt::WA_ShowModal));
+        Qt::WindowModality aboutModality = Qt::NonModal;
+        WhenModalAppears(window, [&](QWidget* about) {
+            aboutModality = about->windowModality();
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        QCOMPARE(aboutModality, Qt::ApplicationModal);
     });
 }
 
@@ -307,7 +601,7 @@ void CalculatorTest::systemCommand16OpensTheAboutBox() {
         QCOMPARE(title, QStringLiteral("Acerca de Morvane"));
         QCOMPARE(owner, window);
         QVERIFY(dlg.IsRunningModal());
-        QCOMPARE(QApplication::activeModalWidget(), window);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     });
 }
 
@@ -405,6 +699,7 @@ void CalculatorTest::theCalculatorEnds_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
     QTest::newRow("Enter in the total") << "enter" << IDOK;
+    QTest::newRow("Enter in a list's edit") << "enterlist" << IDOK;
     QTest::newRow("Escape") << "escape" << IDCANCEL;
     QTest::newRow("the window's Close") << "close" << IDCANCEL;
     QTest::newRow("Alt+F4") << "altf4" << IDCANCEL;
@@ -420,6 +715,10 @@ void CalculatorTest::theCalculatorEnds() {
         QWidget* window = WidgetFromHandle(dlg.m_hWnd);
         QLineEdit* total = Control<QLineEdit>(dlg, IDC_TOTAL);
         if (how == "enter") QTest::keyClick(total, Qt::Key_Return);
+        else if (how == "enterlist") {
+            TypeRate(dlg, IDC_RE, "4");
+            QTest::keyClick(Focused(), Qt::Key_Return);
+        }
         else if (how == "escape") QTest::keyClick(total, Qt::Key_Escape);
         else if (how == "close") window->close();
         else if (how == "altf4") QTest::keyClick(total, Qt::Key_F4, Qt::AltModifier);
@@ -434,8 +733,8 @@ void CalculatorTest::theCalculatorEnds() {
 void CalculatorTest::theProgramEndsWhenTheCalculatorCloses() {
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        WhenModalAppears(nullptr, [&](QWidget* calculator) {
-            seen = calculator->windowTitle() == u"Morvane";
+        WhenWindowAppears(QStringLiteral("Morvane"), [&](QWidget* calculator) {
+            seen = true;
             QTest::keyClick(calculator, Qt::Key_Return);
         });
     });

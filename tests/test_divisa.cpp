@@ -114,7 +114,7 @@ TEST(EnteroACifrasYRellenarCeros, PlainDigitsAndZeroFill) {
 TEST(TextoAMoneda, ReadsUserTextAndGivesZeroWithoutMessageOnFailure) {
     MessageRecorder recorder;
     const std::vector<AmountCase> cases{
-        {0, ""}, {0, "abc"}, {0, "   "}, {0, "1.2"}, {0, "99999999999999999999"},
+        {0, ""}, {0, "abc"}, {0, "   "}, {0, "1.2.3"}, {12000, "1.2"}, {0, "99999999999999999999"},
         {1160000, "116,00"}, {12345670, "1234,567"}, {-1160000, "-116,00"},
     };
     for (const AmountCase& c : cases) {

@@ -1,6 +1,7 @@
 // The framework layer's own rules: the code page at the control boundary,
 // dialog units, sorted lists, message-map order, the message box and the
 // desktop opener's answers.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "Controls.h"
 #include "DialogWindow.h"
 #include "GuiHarness.h"
+#include "QtBridge.h"
 #include "afxwin.h"
 #include "resource.h"
 
@@ -57,7 +59,11 @@ private slots:
     void codePageConversion();
     void sortedLists_data();
     void sortedLists();
+    void openListsShowTheirItemsRightAligned_data();
+    void openListsShowTheirItemsRightAligned();
     void dialogUnitsFollowTheFont();
+    void theDialogFontIsTheDesktops();
+    void bitmapsScaleByWholePixels();
     void messageMapsPreferTheDerivedClass();
     void messageBoxIsModalWithTheAppNameAndAceptar();
     void shellAnswersWithoutOpening_data();
@@ -115,6 +121,38 @@ void FrameworkTest::sortedLists() {
     QCOMPARE(combo.currentIndex(), -1);
 }
 
+void FrameworkTest::openListsShowTheirItemsRightAligned_data() {
+    QTest::addColumn<DWORD>("kind");
+    QTest::newRow("drop-down list") << CBS_DROPDOWNLIST;
+    QTest::newRow("drop-down with an edit") << CBS_DROPDOWN;
+}
+
+void FrameworkTest::openListsShowTheirItemsRightAligned() {
+    QFETCH(DWORD, kind);
+    QWidget window;
+    window.resize(200, 200);
+    const DialogUnits units(window.font());
+    const ControlTemplate list{1, ControlKind::ComboBox, "", 10, 10, 60, 60, kind | WS_TABSTOP, WS_EX_RIGHT,
+                               {"0", "4"}};
+    auto* combo = static_cast<QComboBox*>(CreateControl(list, &window, units, [](int, UINT) {}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The ink of item "0" lies in the right half of its row.
+    const QRect item = view->visualRect(combo->model()->index(0, 0));
+    const int paper = qGray(image.pixel(item.center().x(), item.center().y()));
+    int leftmostInk = item.right();
+    for (int y = item.top(); y <= item.bottom(); ++y)
+        for (int x = item.left(); x <= item.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - paper) > 80) leftmostInk = std::min(leftmostInk, x);
+    QVERIFY2(leftmostInk > item.center().x(), qPrintable(QString::number(leftmostInk)));
+    QTest::keyClick(view, Qt::Key_Escape);
+}
+
 void FrameworkTest::dialogUnitsFollowTheFont() {
     const DialogTemplate& t = *AfxFindDialogTemplate(IDD_MAIN);
     const DialogUnits units(DialogFont(t));
@@ -130,6 +168,42 @@ void FrameworkTest::dialogUnitsFollowTheFont() {
         QCOMPARE(total->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(Control<QComboBox>(dlg, IDC_IVA)->pos(), QPoint(units.X(31), units.Y(73)));
     });
+}
+
+void FrameworkTest::theDialogFontIsTheDesktops() {
+    // "MS Sans Serif" 8 is the desktop's user-interface font at its size, so
+    // a larger desktop font grows the dialog and keeps its proportions.
+    const DialogTemplate& t = *AfxFindDialogTemplate(IDD_MAIN);
+    const QFont desktop = QApplication::font();
+    QCOMPARE(DialogFont(t), desktop);
+    QSize sizes[2];
+    for (int i = 0; i < 2; ++i) {
+        QFont font = desktop;
+        font.setPointSizeF(desktop.pointSizeF() * (i + 1));
+        QApplication::setFont(font);
+        CDialog dlg(IDD_MAIN);
+        RunModal(dlg, [&] { sizes[i] = WidgetFromHandle(dlg.m_hWnd)->size(); });
+    }
+    QApplication::setFont(desktop);
+    QVERIFY2(sizes[1].width() > sizes[0].width() * 3 / 2 && sizes[1].height() > sizes[0].height() * 3 / 2,
+             qPrintable(QStringLiteral("%1x%2 and %3x%4").arg(sizes[0].width()).arg(sizes[0].height())
+                            .arg(sizes[1].width()).arg(sizes[1].height())));
+}
+
+void FrameworkTest::bitmapsScaleByWholePixels() {
+    const QPixmap original = AfxLoadBitmapImage(IDB_HELP);
+    QVERIFY(!original.isNull());
+    HBITMAP__ bitmap{original};
+    ButtonControl button(QStringLiteral("?"), true, nullptr);
+    button.SetBitmap(&bitmap);
+    for (int scale : {1, 2, 3}) {
+        const QImage shown = button.icon().pixmap(original.size(), qreal(scale)).toImage();
+        const QImage crisp = original.toImage()
+                                 .scaled(original.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                 .convertToFormat(shown.format());
+        QCOMPARE(shown.size(), crisp.size());
+        QVERIFY2(shown == crisp, qPrintable(QStringLiteral("scale %1").arg(scale)));
+    }
 }
 
 void FrameworkTest::messageMapsPreferTheDerivedClass() {
@@ -176,6 +250,8 @@ void FrameworkTest::shellAnswersWithoutOpening_data() {
     QTest::newRow("another verb") << QByteArray("print") << QByteArray("a.txt") << QByteArray() << SE_ERR_NOASSOC;
     QTest::newRow("parameters") << QByteArray("open") << QByteArray("a.txt") << QByteArray("-x") << SE_ERR_NOASSOC;
     QTest::newRow("no target") << QByteArray("open") << QByteArray() << QByteArray() << SE_ERR_FNF;
+    QTest::newRow("an option") << QByteArray("open") << QByteArray("--help") << QByteArray() << SE_ERR_FNF;
+    QTest::newRow("one dash") << QByteArray("open") << QByteArray("-") << QByteArray() << SE_ERR_FNF;
 }
 
 void FrameworkTest::shellAnswersWithoutOpening() {

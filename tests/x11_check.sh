@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Starts the calculator in a real X server (Xvfb), waits for its window,
-# checks its title and size and saves a screenshot of it.
+# checks its title and size, saves a screenshot of it and, through the
+# desktop's accessibility bus (AT-SPI), checks that a screen reader finds a
+# name for every control.
 #   tests/x11_check.sh PROGRAM SCREENSHOT.png
-# Exits 77 (skipped) when Xvfb or the X tools are missing.
+# Exits 77 (skipped) when Xvfb or the X tools are missing. Without D-Bus, the
+# AT-SPI bus or pyatspi only the accessibility check is skipped.
 set -euo pipefail
+
+# A session bus of our own, where the accessibility bus is started on demand;
+# it ends with the script.
+if [[ -z "${X11_CHECK_SESSION:-}" ]] && command -v dbus-run-session >/dev/null; then
+    export X11_CHECK_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
 
 program=$1
 screenshot=$2
@@ -35,6 +45,16 @@ done
 export DISPLAY=":$(head -n1 "$displayfile")"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+atspi=""
+if [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" && -x /usr/libexec/at-spi-bus-launcher ]] &&
+   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    atspi=yes
+    # The session bus started before the display was known: the accessibility
+    # bus and its registry, started on demand, must reach this X server.
+    dbus-update-activation-environment DISPLAY
+    # No screen reader runs to switch the toolkit's bridge on: switch it on.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 "$program" &
 pid=$!
 
@@ -64,3 +84,9 @@ import -window "$window" "$screenshot"
 colours=$(identify -format '%k' "$screenshot")
 (( colours > 8 )) || { echo "x11_check: the screenshot is blank ($colours colours)"; exit 1; }
 echo "x11_check: screenshot $screenshot"
+
+if [[ -z "$atspi" ]]; then
+    echo "x11_check: no D-Bus session, AT-SPI bus or pyatspi: accessibility check skipped"
+    exit 0
+fi
+/usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$(basename "$program")"

@@ -9,4 +9,8 @@ public:
     // The button only shows it: the caller keeps it alive while it is shown.
     HBITMAP SetBitmap(HBITMAP bitmap);
     HBITMAP GetBitmap() const;
+    // BST_CHECKED or BST_UNCHECKED: a push button standing for a state shows
+    // it pressed while checked, and screen readers hear it.
+    void SetCheck(int check);
+    int GetCheck() const;
 };

@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
 
 #include "CWinApp.h"
@@ -50,8 +51,17 @@ int CDialog::DoModal() {
     if (SendMessage(WM_INITDIALOG)) FocusFirstTabStop();
     if (!m_bEnded && window) {
         m_bRunning = TRUE;
-        window->setWindowModality(Qt::ApplicationModal);
-        window->exec();
+        if (window->parentWidget()) {
+            window->setWindowModality(Qt::ApplicationModal);
+            window->exec();
+        } else {
+            // A dialog with no owner blocks no window of the program, so the
+            // window manager is not told it is modal: it runs its own loop.
+            QEventLoop loop;
+            QObject::connect(window, &QDialog::finished, &loop, &QEventLoop::quit);
+            window->show();
+            loop.exec(QEventLoop::DialogExec);
+        }
         m_bRunning = FALSE;
     }
     DestroyWindow();

@@ -23,24 +23,28 @@ struct BoxButton {
 };
 
 std::vector<BoxButton> ButtonsOf(unsigned type) {
-    switch (type & 0x0F) {
-        case 1: return {{"Aceptar", IDOK, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
-        case 2: return {{"&Anular", IDABORT, QMessageBox::RejectRole}, {"&Reintentar", 4, QMessageBox::AcceptRole},
-                        {"&Omitir", 5, QMessageBox::AcceptRole}};
-        case 3: return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole},
-                        {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
-        case 4: return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole}};
-        case 5: return {{"&Reintentar", 4, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {{"Aceptar", IDOK, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+        case MB_ABORTRETRYIGNORE:
+            return {{"&Anular", IDABORT, QMessageBox::RejectRole}, {"&Reintentar", IDRETRY, QMessageBox::AcceptRole},
+                    {"&Omitir", IDIGNORE, QMessageBox::AcceptRole}};
+        case MB_YESNOCANCEL:
+            return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole},
+                    {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+        case MB_YESNO: return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole}};
+        case MB_RETRYCANCEL:
+            return {{"&Reintentar", IDRETRY, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
         default: return {{"Aceptar", IDOK, QMessageBox::AcceptRole}};
     }
 }
 
 QMessageBox::Icon IconOf(unsigned type) {
-    switch (type & 0xF0) {
-        case 0x10: return QMessageBox::Critical;
-        case 0x20: return QMessageBox::Question;
-        case 0x30: return QMessageBox::Warning;
-        case 0x40: return QMessageBox::Information;
+    switch (type & MB_ICONMASK) {
+        case MB_ICONHAND: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
         default: return QMessageBox::NoIcon;
     }
 }

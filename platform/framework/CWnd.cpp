@@ -1,14 +1,8 @@
 #include "CWnd.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QWindow>
-#include <map>
 #include <unordered_map>
 
 #include "CWinApp.h"
@@ -304,7 +298,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_SYSCOMMAND:
             if (!widget) return 0;
-            switch (static_cast<UINT>(wParam) & 0xFFF0) {
+            switch (static_cast<UINT>(wParam) & SC_MASK) {
                 case SC_CLOSE: SendMessage(WM_CLOSE); break;
                 case SC_MINIMIZE:
                     if (m_dwStyle & WS_MINIMIZEBOX) widget->showMinimized();

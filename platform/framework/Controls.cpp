@@ -5,9 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 #include "CWinApp.h"
+#include "ReadOnlyEditAccessible.h"
 #include "Unicode.h"
 #include "QtBridge.h"
 
@@ -37,15 +40,18 @@ QString StaticCaption(const QString& text, DWORD style) {
 
 QWidget* MakeButton(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
     const QString caption = ToUnicode(t.text ? t.text : "");
-    if ((t.style & 0x0F) == BS_GROUPBOX) {
+    if ((t.style & BS_TYPEMASK) == BS_GROUPBOX) {
         auto* box = new QGroupBox(caption, parent);
         // A group box only frames the controls after it; it takes no clicks.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
     auto* button = new ButtonControl(caption, t.style & BS_BITMAP, parent);
+    if (t.accessibleName) button->SetFixedAccessibleName(ToUnicode(t.accessibleName));
+    // A bitmap stands where BS_LEFT puts it; without it, centred.
+    if ((t.style & BS_CENTER) == BS_LEFT) button->SetBitmapAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     button->setAutoDefault(false);
-    button->setDefault((t.style & 0x0F) == BS_DEFPUSHBUTTON);
+    button->setDefault((t.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     const int id = t.id;
     QObject::connect(button, &QPushButton::clicked, button, [notify, id] { notify(id, BN_CLICKED); });
     return button;
@@ -54,6 +60,7 @@ QWidget* MakeButton(const ControlTemplate& t, QWidget* parent, const NotifySink&
 QWidget* MakeEdit(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
     auto* edit = new QLineEdit(ToUnicode(t.text ? t.text : ""), parent);
     edit->setReadOnly(t.style & ES_READONLY);
+    if (t.style & ES_READONLY) QAccessible::registerAccessibleInterface(new ReadOnlyEditAccessible(edit));
     edit->setAlignment((t.style & ES_RIGHT) ? Qt::AlignRight | Qt::AlignVCenter
                                             : Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFrame(t.style & WS_BORDER);
@@ -67,9 +74,15 @@ QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits&
                    const NotifySink& notify) {
     auto* combo = new ComboControl(t.style & CBS_SORT, t.exStyle & WS_EX_RIGHT, parent);
     const int id = t.id;
-    if ((t.style & 0x03) == CBS_DROPDOWN) {
+    // The drawn list honours each item's alignment, as the closed list shows it.
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    if ((t.style & CBS_TYPEMASK) == CBS_DROPDOWN) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The edit holds what was typed, never a completion of it: "1" is 1,
+        // not the "16" of the list.
+        combo->setCompleter(nullptr);
+        if (t.exStyle & WS_EX_RIGHT) combo->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [notify, id] {
             notify(id, CBN_EDITUPDATE);
             notify(id, CBN_EDITCHANGE);
@@ -103,9 +116,21 @@ QWidget* MakeStatic(const ControlTemplate& t, QWidget* parent) {
     return label;
 }
 
+// Bitmaps are pixel art: on a screen of 2 or 3 device pixels to the point
+// each pixel becomes a whole square of pixels, never a blur.
+constexpr int kLargestBitmapScale = 3;
+
+QPixmap ScaledBitmap(const QPixmap& pixmap, int scale) {
+    if (scale <= 1 || pixmap.isNull()) return pixmap;
+    scale = std::min(scale, kLargestBitmapScale);
+    QPixmap scaled = pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(scale);
+    return scaled;
+}
+
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
     if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) return Qt::NoFocus;
-    if (t.kind == ControlKind::PushButton && (t.style & 0x0F) == BS_GROUPBOX) return Qt::NoFocus;
+    if (t.kind == ControlKind::PushButton && (t.style & BS_TYPEMASK) == BS_GROUPBOX) return Qt::NoFocus;
     // Only tab stops are reached with Tab; any other control takes the focus
     // when clicked, as on the platform.
     return (t.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
@@ -138,8 +163,12 @@ QString ControlText(const QWidget* widget) {
 }
 
 void SetControlText(QWidget* widget, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
-    else if (auto* button = dynamic_cast<ButtonControl*>(widget)) button->SetCaption(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+        // A text set from outside shows its beginning, sign first, however
+        // long it is.
+        edit->setCursorPosition(0);
+    } else if (auto* button = dynamic_cast<ButtonControl*>(widget)) button->SetCaption(text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // Only a list with an edit field has text of its own to set.
         if (combo->isEditable()) combo->setEditText(text);
@@ -160,8 +189,24 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
     }
     widget->setProperty(kControlIdProperty, t.id);
     widget->setFocusPolicy(FocusPolicyOf(t));
+    if (t.accessibleName) {
+        const QString name = ToUnicode(t.accessibleName);
+        widget->setAccessibleName(name);
+        // An edit field inside a list takes the focus for it: the same name.
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(name);
+    }
     const int height = t.kind == ControlKind::ComboBox ? widget->sizeHint().height() : units.Y(t.cy);
-    widget->setGeometry(units.X(t.x), units.Y(t.y), units.X(t.cx), height);
+    int width = units.X(t.cx);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && t.kind == ControlKind::Static &&
+                                                     height < 2 * label->fontMetrics().height()) {
+        // A one-line static that wrapped would hide its last words: the
+        // desktop's font may be wider than the one the template was drawn
+        // for, so the line keeps its text whole and stands out to the right.
+        label->setWordWrap(false);
+        width = std::max(width, label->sizeHint().width());
+    }
+    widget->setGeometry(units.X(t.x), units.Y(t.y), width, height);
     widget->setEnabled(!(t.style & WS_DISABLED));
     if (t.kind == ControlKind::GroupBox) widget->lower();
     return widget;
@@ -174,15 +219,46 @@ ButtonControl::ButtonControl(const QString& caption, bool bitmapStyle, QWidget* 
 
 void ButtonControl::SetCaption(const QString& caption) {
     m_caption = caption;
-    // A bitmap button shows no text; screen readers still read its caption.
-    setAccessibleName(QString(caption).remove(u'&'));
+    // A bitmap button shows no text; screen readers still read its caption,
+    // unless the template names the button.
+    if (!m_fixedName) setAccessibleName(QString(caption).remove(u'&'));
     setText(m_bitmapStyle ? QString() : caption);
+}
+
+void ButtonControl::SetFixedAccessibleName(const QString& name) {
+    m_fixedName = true;
+    setAccessibleName(name);
+}
+
+void ButtonControl::SetCheck(bool checked) {
+    setCheckable(true);
+    setChecked(checked);
+}
+
+void ButtonControl::paintEvent(QPaintEvent* event) {
+    if (!m_bitmap || m_bitmapAlignment == Qt::AlignCenter) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.icon = QIcon();
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QPixmap pixmap = ScaledBitmap(m_bitmap->pixmap, qRound(devicePixelRatioF()));
+    const QRect place = QStyle::alignedRect(layoutDirection(), m_bitmapAlignment,
+                                            pixmap.deviceIndependentSize().toSize(), contents);
+    painter.drawPixmap(place.topLeft(), pixmap);
 }
 
 HBITMAP ButtonControl::SetBitmap(HBITMAP bitmap) {
     HBITMAP previous = std::exchange(m_bitmap, bitmap);
     if (bitmap) {
-        setIcon(QIcon(bitmap->pixmap));
+        QIcon icon;
+        for (int scale = 1; scale <= kLargestBitmapScale; ++scale) icon.addPixmap(ScaledBitmap(bitmap->pixmap, scale));
+        setIcon(icon);
         setIconSize(bitmap->pixmap.size());
     } else {
         setIcon(QIcon());
@@ -208,6 +284,15 @@ int ComboControl::AddString(const QString& text) {
     // Adding an item never changes which one is selected.
     setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
     return index;
+}
+
+void ComboControl::wheelEvent(QWheelEvent* event) {
+    // Scrolling over the window must not change a rate the user is not on.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboControl::hidePopup() {

@@ -43,15 +43,27 @@ public:
     // Shows the bitmap (BM_SETIMAGE); returns the one shown before.
     HBITMAP SetBitmap(HBITMAP bitmap);
     HBITMAP Bitmap() const { return m_bitmap; }
+    // Where the bitmap stands in the button (BS_LEFT...); centred by default.
+    void SetBitmapAlignment(Qt::Alignment alignment) { m_bitmapAlignment = alignment; }
+    // The template's name for screen readers, which a new caption keeps.
+    void SetFixedAccessibleName(const QString& name);
+    // BM_SETCHECK: a push button that stands for a state shows it pressed
+    // and tells screen readers it is checked.
+    void SetCheck(bool checked);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_caption;
     bool m_bitmapStyle;
+    bool m_fixedName = false;
+    Qt::Alignment m_bitmapAlignment = Qt::AlignCenter;
     HBITMAP m_bitmap = nullptr;
 };
 
 // A combo box with the platform's sorted lists, right-aligned text and the
-// close-up notification.
+// close-up notification. The wheel changes it only while it has the focus.
 class ComboControl : public QComboBox {
 public:
     ComboControl(bool sorted, bool rightAligned, QWidget* parent);
@@ -62,6 +74,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool m_sorted;

@@ -27,10 +27,13 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& t, bool owned) {
 }  // namespace
 
 QFont DialogFont(const DialogTemplate& t) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    // The platform's dialog faces at 8 point were its user-interface font at
+    // its size: here that is the desktop's own, at the desktop's size.
     const QString face = QString::fromLatin1(t.fontFace ? t.fontFace : "");
-    if (!face.isEmpty() && face != u"MS Sans Serif" && face != u"MS Shell Dlg") font.setFamily(face);
+    if (face.isEmpty() || face == u"MS Sans Serif" || face == u"MS Shell Dlg" || face == u"MS Shell Dlg 2")
+        return QApplication::font();
+    QFont font(face);
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(t.pointSize > 0 ? t.pointSize : 8);
     return font;
 }
@@ -52,6 +55,9 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* ow
         if (previous && widget->focusPolicy() != Qt::NoFocus) setTabOrder(previous, widget);
         if (widget->focusPolicy() != Qt::NoFocus) previous = widget;
     }
+    // Alt+Space belongs to the window whatever control has the focus, so the
+    // dialog sees it before the control does.
+    qApp->installEventFilter(this);
     // The template's size is the client area's; without WS_THICKFRAME the
     // user cannot change it.
     const QSize client(units.X(t.cx), units.Y(t.cy));
@@ -91,8 +97,6 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         command(EnterCommand());
     } else if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         command(IDCANCEL);
-    } else if (key == Qt::Key_Space && modifiers == Qt::AltModifier) {
-        ShowSystemMenuAt(mapToGlobal(QPoint(0, 0)));
     } else if (key == Qt::Key_F4 && modifiers == Qt::AltModifier) {
         m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     } else if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
@@ -100,6 +104,17 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (key->key() != Qt::Key_Space || modifiers != Qt::AltModifier || !widget || widget->window() != this)
+        return false;
+    ShowSystemMenuAt(mapToGlobal(QPoint(0, 0)));
+    return true;
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -23,6 +23,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowSystemMenuAt(QPoint globalPoint);
@@ -31,6 +32,6 @@ private:
     bool m_painting = false;
 };
 
-// The dialog font: "MS Sans Serif" and its like become the desktop's
-// sans-serif face, at the template's point size.
+// The dialog font: "MS Sans Serif" and its like become the desktop's own
+// user-interface font at the desktop's size; another face keeps its size.
 QFont DialogFont(const DialogTemplate& dialogTemplate);

@@ -34,6 +34,9 @@ struct ControlTemplate {
     DWORD exStyle = 0;
     std::vector<const char*> items = {};  // a combo box's initial strings, added in order
     UINT image = 0;          // the icon of ControlKind::Icon
+    // What a screen reader calls the control (code page 1252); nullptr: its
+    // text. Controls whose text says nothing ("?", a bitmap) need one.
+    const char* accessibleName = nullptr;
 };
 
 struct DialogTemplate {

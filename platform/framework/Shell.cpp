@@ -1,6 +1,8 @@
 #include "Shell.h"
 
-#include <QProcess>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 #include <cstring>
 #include <utility>
 
@@ -8,17 +10,30 @@
 
 namespace {
 
+// Any answer above 32 says that the opener started; the platform gives no
+// meaning to the number itself.
+constexpr std::intptr_t kOpenerStarted = 42;
+
 HINSTANCE Answer(std::intptr_t value) { return reinterpret_cast<HINSTANCE>(value); }
+
+// An address with a scheme ("https:", "mailto:") as it is; anything else is
+// a file, relative to `directory` when one is given.
+QUrl TargetUrl(const QString& target, const char* directory) {
+    const QUrl url(target);
+    if (url.isValid() && url.scheme().size() > 1) return url;
+    const QDir base = directory && *directory ? QDir(ToUnicode(directory)) : QDir::current();
+    return QUrl::fromLocalFile(base.absoluteFilePath(target));
+}
 
 HINSTANCE OpenWithDesktop(HWND, const char* verb, const char* file, const char* parameters,
                           const char* directory, int) {
     if (verb && *verb && std::strcmp(verb, "open") != 0) return Answer(SE_ERR_NOASSOC);
     if (parameters && *parameters) return Answer(SE_ERR_NOASSOC);
-    if (!file || !*file) return Answer(SE_ERR_FNF);
-    const QString workingDirectory = directory ? ToUnicode(directory) : QString();
-    const bool started = QProcess::startDetached(QStringLiteral("xdg-open"), {ToUnicode(file)},
-                                                 workingDirectory);
-    return Answer(started ? 42 : SE_ERR_FNF);
+    // A target that begins with "-" would reach an opener as one of its
+    // options ("--help"), never as a document.
+    if (!file || !*file || *file == '-') return Answer(SE_ERR_FNF);
+    const bool started = QDesktopServices::openUrl(TargetUrl(ToUnicode(file), directory));
+    return Answer(started ? kOpenerStarted : SE_ERR_FNF);
 }
 
 ShellExecuteHandler& Current() {

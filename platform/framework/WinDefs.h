@@ -54,13 +54,31 @@ inline constexpr UINT CBN_EDITCHANGE = 5;
 inline constexpr UINT CBN_EDITUPDATE = 6;
 inline constexpr UINT CBN_CLOSEUP = 8;
 
-// Commands.
+// Message boxes (MB_OK, MB_ICONINFORMATION, IDOK and IDCANCEL come with
+// AfxMessageBox.h, which the library shares): the buttons in the low four bits
+// of the type, the icon in the next four, and the ids of the buttons.
+inline constexpr unsigned MB_OKCANCEL = 0x01;
+inline constexpr unsigned MB_ABORTRETRYIGNORE = 0x02;
+inline constexpr unsigned MB_YESNOCANCEL = 0x03;
+inline constexpr unsigned MB_YESNO = 0x04;
+inline constexpr unsigned MB_RETRYCANCEL = 0x05;
+inline constexpr unsigned MB_TYPEMASK = 0x0F;
+inline constexpr unsigned MB_ICONHAND = 0x10;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_ICONMASK = 0xF0;
 inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
+
+// Commands.
 inline constexpr UINT ID_HELP = 0xE146;
 
-// System commands (WM_SYSCOMMAND); the low four bits are the platform's own.
+// System commands (WM_SYSCOMMAND); the low four bits are the platform's own,
+// and a command is compared with them masked off (id & SC_MASK).
+inline constexpr UINT SC_MASK = 0xFFF0;
 inline constexpr UINT SC_SIZE = 0xF000;
 inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
@@ -95,10 +113,17 @@ inline constexpr DWORD DS_3DLOOK = 0x0004;
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr DWORD BS_GROUPBOX = 0x0007;
+inline constexpr DWORD BS_TYPEMASK = 0x000F;
 inline constexpr DWORD BS_BITMAP = 0x0080;
 inline constexpr DWORD BS_LEFT = 0x0100;
+inline constexpr DWORD BS_RIGHT = 0x0200;
+inline constexpr DWORD BS_CENTER = 0x0300;   // both bits; neither: the kind's default
 inline constexpr DWORD BS_VCENTER = 0x0C00;
 inline constexpr DWORD BS_MULTILINE = 0x2000;
+
+// Button check states (BM_SETCHECK).
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
 
 // Edit styles.
 inline constexpr DWORD ES_RIGHT = 0x0002;
@@ -108,6 +133,7 @@ inline constexpr DWORD ES_READONLY = 0x0800;
 // Combo box styles.
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_TYPEMASK = 0x0003;   // simple, drop-down or drop-down list
 inline constexpr DWORD CBS_SORT = 0x0100;
 inline constexpr DWORD CBS_NOINTEGRALHEIGHT = 0x0400;
 

@@ -32,11 +32,12 @@
 
 // ---- Currency amounts as text -------------------------------------------
 
-// Reads an amount typed under the user's locale: a sign or parentheses, the
-// euro sign (0x80) or "EUR", groups of three consistently or not at all, and
-// decimals rounded half away from zero to ten-thousandths ("-1.234,56 €" under
-// Spanish separators, which C, POSIX and unknown locales get). Always valid:
-// an empty, unreadable or out-of-range text gives zero.
+// Reads an amount as people type it: under Spanish conventions first (so every
+// text MonedaATexto writes reads back to its amount), then under the user's
+// locale where that differs ("1,234.56" in English), then, for a text with one
+// "." and no ",", with that "." as the decimal point ("116.50"); a "." before
+// exactly three digits stays a thousands mark ("1.234").
+// Always valid: a text that nothing reads gives zero.
 MONEDA_API COleCurrency TextoAMoneda(CString texto);
 
 // The amount rounded to cents (half up on the magnitude): "-1.234,57".
