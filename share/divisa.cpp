@@ -1,12 +1,10 @@
 // Currency amounts as text, and the integer text builders the other families
 // use.
 //
-// An amount v (a count of ten-thousandths) is split the same way by every
-// formatter: f = |v| mod 10000; cents c = f / 100, plus one when f mod 100 is
-// 50 or more (half up on the magnitude, so c runs 0-100); units u = |v| / 10000.
-// The sign depends on v alone, so -0,0049 shows "-0,00". The formatters never
-// read the status: the failure marker -2^63 shows "-922.337.203.685.477,58".
-// The split works on the unsigned magnitude, exact for -2^63 too.
+// Every formatter splits an amount with moneda_detail::Repartir (half up on the
+// magnitude to cents 0-100, units apart, the sign the count's own), so
+// -0,0049 shows "-0,00". The formatters never read the status: the failure
+// marker -2^63 shows "-922.337.203.685.477,58".
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -17,22 +15,13 @@
 #include <moneda/moneda.h>
 
 using moneda_detail::Magnitud;
+using moneda_detail::Repartir;
+using moneda_detail::RepartirConAcarreo;
+using moneda_detail::Reparto;
 
 namespace {
 
 constexpr int kMaxZeros = 46;  // RellenarCeros adds at most this many
-
-struct Reparto {
-    bool negativo;
-    std::uint64_t unidades;
-    unsigned centimos;  // 0-100 before any carry
-};
-
-Reparto Repartir(std::int64_t v) {
-    const std::uint64_t magnitud = Magnitud(v);
-    const auto f = static_cast<unsigned>(magnitud % 10000);
-    return {v < 0, magnitud / 10000, f / 100 + (f % 100 >= 50 ? 1u : 0u)};
-}
 
 // The digits of m written backwards from `end`, with "." in front of the 4th,
 // 7th, 10th and 13th digit from the right and nowhere else (a magnitude of 16
@@ -55,9 +44,14 @@ char* EscribirAgrupado(std::uint64_t m, char* end, int& digitos) {
     return p;
 }
 
-// Sign, grouped units and, when wanted, "," and two cent digits.
-CString TextoDeImporte(bool negativo, std::uint64_t unidades, int centimos) {
-    std::array<char, 40> buffer;
+// Room for the longest amount text, 23 bytes: "-", the 15 whole digits of
+// 2^63 / 10^4 with four ".", "," and two cent digits.
+constexpr std::size_t kLargoImporte = 32;
+using BufferDeImporte = std::array<char, kLargoImporte>;
+
+// Sign, grouped units and, when wanted, "," and two cent digits, written at
+// the end of the buffer; the view is the text.
+std::string_view EscribirImporte(BufferDeImporte& buffer, bool negativo, std::uint64_t unidades, int centimos) {
     char* end = buffer.data() + buffer.size();
     char* p = end;
     if (centimos >= 0) {
@@ -68,7 +62,12 @@ CString TextoDeImporte(bool negativo, std::uint64_t unidades, int centimos) {
     int digitos;
     p = EscribirAgrupado(unidades, p, digitos);
     if (negativo) *--p = '-';
-    return CString(std::string_view(p, static_cast<std::size_t>(end - p)));
+    return std::string_view(p, static_cast<std::size_t>(end - p));
+}
+
+CString TextoDeImporte(bool negativo, std::uint64_t unidades, int centimos) {
+    BufferDeImporte buffer;
+    return CString(EscribirImporte(buffer, negativo, unidades, centimos));
 }
 
 constexpr int kSinCentimos = -1;
@@ -89,12 +88,14 @@ COleCurrency TextoAMoneda(CString texto) {
 }
 
 CString MonedaATexto(COleCurrency importe) {
-    Reparto r = Repartir(importe.m_cur);
-    if (r.centimos == 100) {
-        r.centimos = 0;
-        ++r.unidades;
-    }
+    const Reparto r = RepartirConAcarreo(importe.m_cur);
     return TextoDeImporte(r.negativo, r.unidades, static_cast<int>(r.centimos));
+}
+
+void MonedaATexto(COleCurrency importe, std::string& salida) {
+    const Reparto r = RepartirConAcarreo(importe.m_cur);
+    BufferDeImporte buffer;
+    salida += EscribirImporte(buffer, r.negativo, r.unidades, static_cast<int>(r.centimos));
 }
 
 CString MonedaATextoEntero(COleCurrency importe) {
@@ -106,20 +107,20 @@ CString MonedaATextoEntero(COleCurrency importe) {
 CString EurosAPesetasTexto(COleCurrency importe) {
     // The rounding works on the cents already rounded by the split, so a
     // product ending in 0,4950 or more rounds up.
-    Reparto r = Repartir((importe * 166).m_cur);
+    Reparto r = Repartir((importe * moneda_detail::kPesetasPorEuroEnteras).m_cur);
     if (r.centimos >= 50) ++r.unidades;
     return TextoDeImporte(r.negativo, r.unidades, kSinCentimos);
 }
 
-CString PesetasAEurosTexto(COleCurrency importe) { return MonedaATexto(importe / 166); }
+CString PesetasAEurosTexto(COleCurrency importe) { return MonedaATexto(importe / moneda_detail::kPesetasPorEuroEnteras); }
 
 COleCurrency RedondearMoneda(COleCurrency importe) {
-    // Half away from zero to a multiple of 100 ten-thousandths. The units are
+    // Half away from zero to a multiple of 100 ten-thousandths (one cent). The units are
     // kept in 64 bits, so every amount rounds right; the result cannot leave
     // the range, since the largest magnitudes end in ,5807 and ,5808.
     const std::int64_t v = importe.m_cur;
-    std::int64_t unidades = v / 10000;
-    const std::int64_t resto = v % 10000;
+    std::int64_t unidades = v / COleCurrency::kScale;
+    const std::int64_t resto = v % COleCurrency::kScale;
     std::int64_t centimos = resto / 100;
     const std::int64_t medio = resto % 100 < 0 ? -(resto % 100) : resto % 100;
     if (medio >= 50) {
@@ -129,7 +130,7 @@ COleCurrency RedondearMoneda(COleCurrency importe) {
             ++unidades;
         }
     }
-    return COleCurrency::FromCount(unidades * 10000 + centimos * 100);
+    return COleCurrency::FromCount(unidades * COleCurrency::kScale + centimos * 100);
 }
 
 CString EnteroATexto(long long valor, int sinRelleno, int ancho) {

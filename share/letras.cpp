@@ -26,6 +26,8 @@
 #include <moneda/moneda.h>
 
 using moneda_detail::Magnitud;
+using moneda_detail::RepartirConAcarreo;
+using moneda_detail::Reparto;
 
 namespace {
 
@@ -304,7 +306,10 @@ public:
         m_fin += palabra.size();
         return *this;
     }
-    CString Texto() const { return CString(std::string_view(m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data()))); }
+    std::string_view Vista() const { return {m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data())}; }
+    CString Texto() const { return CString(Vista()); }
+    // Appended to the caller's text; no allocation while its capacity holds.
+    void AnadirA(std::string& salida) const { salida += Vista(); }
 
 private:
     std::array<char, 512> m_texto;
@@ -364,6 +369,12 @@ CString NumeroALetras(long long numero, int genero, int caso) {
     return t.Texto();
 }
 
+void NumeroALetras(long long numero, int genero, int caso, std::string& salida) {
+    Escritor t;
+    AnadirNumero(t, Magnitud(numero), genero, caso);
+    t.AnadirA(salida);
+}
+
 CString NumeroALetras(long numero, int genero, int caso) {
     return NumeroALetras(static_cast<long long>(numero), genero, caso);
 }
@@ -372,43 +383,36 @@ CString NumeroALetras(int numero, int genero, int caso) {
     return NumeroALetras(static_cast<long long>(numero), genero, caso);
 }
 
-CString ImporteEnLetras(COleCurrency importe) {
-    // Half away from zero to whole cents, on the magnitude of the count of
-    // ten-thousandths; a hundred rounded cents carry into the euros.
-    const std::int64_t v = importe.m_cur;
-    const std::uint64_t magnitud = Magnitud(v);
-    const std::uint64_t resto = magnitud % 10000;
-    std::uint64_t centimos = resto / 100 + (resto % 100 >= 50 ? 1 : 0);
-    std::uint64_t euros = magnitud / 10000;
-    if (centimos == 100) {
-        centimos = 0;
-        ++euros;
-    }
-    if (euros == 0 && centimos == 0) return CString(kCeroImporte);  // no sign on zero
+namespace {
 
-    // The number words in small letters, the fixed words as they are.
-    Escritor t;
-    if (v < 0) t += kMenosImporte;
-    if (euros > 0) {
-        AnadirNumero(t, euros, kMasculino, kMinusculas);
-        t += kEuros;
-        if (centimos > 0) t += kCon;
+// ImporteEnLetras: half up on the magnitude to whole cents, a hundred rounded
+// cents carried into the euros; the number words in small letters, the fixed
+// words as they are, and zero without a sign.
+void EscribirImporteEnLetras(Escritor& t, COleCurrency importe) {
+    const Reparto r = RepartirConAcarreo(importe.m_cur);
+    if (r.unidades == 0 && r.centimos == 0) {
+        t += kCeroImporte;
+        return;
     }
-    if (centimos > 0) {
-        AnadirNumero(t, centimos, kMasculino, kMinusculas);
+    if (r.negativo) t += kMenosImporte;
+    if (r.unidades > 0) {
+        AnadirNumero(t, r.unidades, kMasculino, kMinusculas);
+        t += kEuros;
+        if (r.centimos > 0) t += kCon;
+    }
+    if (r.centimos > 0) {
+        AnadirNumero(t, r.centimos, kMasculino, kMinusculas);
         t += kCentimosImporte;
     }
-    return t.Texto();
 }
 
-CString CImporte::EurosEnLetras(int caso) const {
-    // Whole euros truncate toward zero on the magnitude; the cents are exact,
-    // the last two digits of the held count. Every word, the fixed ones too,
-    // takes the case.
+// CImporte::EurosEnLetras: whole euros truncate toward zero on the magnitude;
+// the cents are exact, the last two digits of the held count. Every word, the
+// fixed ones too, takes the case.
+void EscribirEurosEnLetras(Escritor& t, std::int32_t centimosTotales, int caso) {
     const Vocabulario& v = EnCaso(caso);
-    const std::uint64_t magnitud = Magnitud(m_centimos);
-    Escritor t;
-    if (m_centimos < 0) t += v[kIdMenos];
+    const std::uint64_t magnitud = Magnitud(centimosTotales);
+    if (centimosTotales < 0) t += v[kIdMenos];
     AnadirNumero(t, magnitud / 100, kMasculino, caso);
     t += v[kIdEuros];
     if (const std::uint64_t centimos = magnitud % 100; centimos != 0) {
@@ -416,15 +420,49 @@ CString CImporte::EurosEnLetras(int caso) const {
         AnadirNumero(t, centimos, kMasculino, caso);
         t += v[kIdCentimos];
     }
-    return t.Texto();
 }
 
-CString CImporte::PesetasEnLetras(int caso) const {
+void EscribirPesetasEnLetras(Escritor& t, std::int32_t pesetas, int caso) {
     const Vocabulario& v = EnCaso(caso);
-    const std::int32_t pesetas = Pesetas();
-    Escritor t;
     if (pesetas < 0) t += v[kIdMenos];
     AnadirNumero(t, Magnitud(pesetas), kFemenino, caso);
     t += v[kIdPesetas];
+}
+
+}  // namespace
+
+CString ImporteEnLetras(COleCurrency importe) {
+    Escritor t;
+    EscribirImporteEnLetras(t, importe);
     return t.Texto();
+}
+
+void ImporteEnLetras(COleCurrency importe, std::string& salida) {
+    Escritor t;
+    EscribirImporteEnLetras(t, importe);
+    t.AnadirA(salida);
+}
+
+CString CImporte::EurosEnLetras(int caso) const {
+    Escritor t;
+    EscribirEurosEnLetras(t, m_centimos, caso);
+    return t.Texto();
+}
+
+void CImporte::EurosEnLetras(int caso, std::string& salida) const {
+    Escritor t;
+    EscribirEurosEnLetras(t, m_centimos, caso);
+    t.AnadirA(salida);
+}
+
+CString CImporte::PesetasEnLetras(int caso) const {
+    Escritor t;
+    EscribirPesetasEnLetras(t, Pesetas(), caso);
+    return t.Texto();
+}
+
+void CImporte::PesetasEnLetras(int caso, std::string& salida) const {
+    Escritor t;
+    EscribirPesetasEnLetras(t, Pesetas(), caso);
+    t.AnadirA(salida);
 }

@@ -272,4 +272,38 @@ TEST(Salidas, EveryOutputAsPinned) {
     }
 }
 
+// The forms that append to a caller's text write the by-value forms' bytes
+// after whatever the text holds, and leave that as it was.
+TEST(Salidas, AppendFormsWriteTheByValueBytes) {
+    SplitMix64 azar(kArranque + 8);
+    for (int i = 0; i < kMuestras / 10; ++i) {
+        const std::int64_t n = Numero(azar, 19, true);
+        const std::int64_t cuenta = Cuenta(azar);
+        const int genero = static_cast<int>(azar.Bajo(5));
+        const int caso = static_cast<int>(azar.Bajo(4));
+        const CImporte importe(Centimos32(azar));
+        const COleCurrency moneda = COleCurrency::FromCount(cuenta);
+        const std::string previo(azar.Bajo(3) * 20, 'x');
+        const auto anadido = [&](auto escribir) {
+            std::string salida = previo;
+            escribir(salida);
+            return salida;
+        };
+        const auto esperado = [&](const CString& texto) { return previo + texto.Str(); };
+        ASSERT_EQ(anadido([&](std::string& s) { NumeroALetras(n, genero, caso, s); }),
+                  esperado(NumeroALetras(n, genero, caso)))
+            << n << " " << genero << " " << caso;
+        ASSERT_EQ(anadido([&](std::string& s) { ImporteEnLetras(moneda, s); }), esperado(ImporteEnLetras(moneda)))
+            << cuenta;
+        ASSERT_EQ(anadido([&](std::string& s) { MonedaATexto(moneda, s); }), esperado(MonedaATexto(moneda)))
+            << cuenta;
+        ASSERT_EQ(anadido([&](std::string& s) { importe.EurosEnLetras(caso, s); }),
+                  esperado(importe.EurosEnLetras(caso)))
+            << importe.Centimos();
+        ASSERT_EQ(anadido([&](std::string& s) { importe.PesetasEnLetras(caso, s); }),
+                  esperado(importe.PesetasEnLetras(caso)))
+            << importe.Centimos();
+    }
+}
+
 }  // namespace

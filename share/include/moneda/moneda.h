@@ -1,7 +1,10 @@
 // moneda: Spanish money and text routines.
 //
 // Texts are CString values of code page 1252 bytes, taken and returned by
-// value; no routine keeps state between calls, and every routine answers every
+// value. The writers most used in bulk also have a form that appends to a
+// caller's std::string (`salida`, last), which allocates nothing while the
+// string's capacity holds the text; it appends the very bytes the by-value
+// form returns. No routine keeps state between calls, and every routine answers every
 // input without an error: unreadable text reads as zero, checks answer 1 or 0,
 // look-ups answer a fixed text. Spanish notation throughout: "-" before a
 // negative value, "." between groups of three whole digits, "," before the
@@ -20,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <moneda/COleCurrency.h>
 #include <moneda/COleDateTime.h>
@@ -35,6 +39,8 @@ MONEDA_API COleCurrency TextoAMoneda(CString texto);
 
 // The amount rounded to cents (half up on the magnitude): "-1.234,57".
 MONEDA_API CString MonedaATexto(COleCurrency importe);
+// MonedaATexto's text appended to salida (at most 23 bytes).
+MONEDA_API void MonedaATexto(COleCurrency importe, std::string& salida);
 // The whole units as MonedaATexto shows them before the comma: "-1.234".
 MONEDA_API CString MonedaATextoEntero(COleCurrency importe);
 // The amount times 166, rounded to whole units: "166.000".
@@ -95,7 +101,7 @@ public:
     double Euros() const;
     std::int32_t Pesetas() const;
     void AsignarPesetas(std::int32_t pesetas);
-    void AsignarTexto(CString texto);
+    void AsignarTexto(const CString& texto);
     CString EurosATexto(int sinRelleno, int ancho) const;
     CString PesetasATexto(int sinRelleno, int ancho) const;
     CImporte operator+(const CImporte& otro) const;
@@ -103,6 +109,9 @@ public:
     CImporte Irpf15() const;
     CString EurosEnLetras(int caso) const;
     CString PesetasEnLetras(int caso) const;
+    // The words appended to salida.
+    void EurosEnLetras(int caso, std::string& salida) const;
+    void PesetasEnLetras(int caso, std::string& salida) const;
 
     std::int32_t m_centimos = 0;
 };
@@ -116,6 +125,10 @@ MONEDA_API CString NumeroALetras(long long numero, int genero, int caso);
 MONEDA_API CString NumeroALetras(long numero, int genero, int caso);
 MONEDA_API CString NumeroALetras(int numero, int genero, int caso);
 MONEDA_API CString ImporteEnLetras(COleCurrency importe);
+// The words appended to salida, for spelling many numbers and amounts into
+// one reused string.
+MONEDA_API void NumeroALetras(long long numero, int genero, int caso, std::string& salida);
+MONEDA_API void ImporteEnLetras(COleCurrency importe, std::string& salida);
 
 MONEDA_API CString MesEnLetras(COleDateTime fecha);
 MONEDA_API CString FechaEnCifras(COleDateTime fecha);
