@@ -230,6 +230,49 @@ HRESULT AmountReader::Read(std::int64_t& count) {
     return S_OK;
 }
 
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// The text most amounts arrive as, "-1.234,5678" or "1234,56": an optional
+// "-", whole digits grouped consistently or not, and a decimal part, nothing
+// else. Reads it the way AmountReader does and returns true; any other text,
+// and a whole part of more than 14 digits (which might not fit), returns false
+// for AmountReader to read.
+bool ReadPlain(std::string_view text, const NumberConventions& conv, std::int64_t& count) {
+    constexpr int kMaxWholeDigits = 14;  // 10^14 * kScale < 2^63
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t units = 0;
+    int whole = 0;
+    for (; p != end && IsDigit(*p); ++p, ++whole) units = units * 10 + static_cast<unsigned>(*p - '0');
+    const int leading = whole;
+    while (p != end && *p == conv.grouping) {
+        // Exactly three digits after each separator, with no digit after them.
+        if (leading == 0 || leading > 3 || end - p < 4 || !IsDigit(p[1]) || !IsDigit(p[2]) || !IsDigit(p[3]) ||
+            (end - p > 4 && IsDigit(p[4])))
+            return false;
+        units = units * 1000 + static_cast<unsigned>((p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0'));
+        whole += 3;
+        p += 4;
+    }
+    if (whole > kMaxWholeDigits) return false;
+    unsigned fraction = 0;
+    bool roundUp = false;
+    int decimals = 0;
+    if (p != end && *p == conv.decimal) {
+        static constexpr unsigned kPlace[] = {1000, 100, 10, 1};
+        for (++p; p != end && IsDigit(*p); ++p, ++decimals) {
+            if (decimals < 4) fraction += static_cast<unsigned>(*p - '0') * kPlace[decimals];
+            else if (decimals == 4) roundUp = *p >= '5';  // the fifth decimal alone rounds
+        }
+    }
+    if (p != end || (leading == 0 && decimals == 0)) return false;
+    const std::uint64_t magnitude = units * kScale + fraction + (roundUp ? 1 : 0);
+    count = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
+
 std::string_view LocaleNameFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MONETARY", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -267,6 +310,7 @@ NumberConventions UserConventions() {
 }
 
 HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions, std::int64_t& count) {
+    if (ReadPlain(text, conventions, count)) return S_OK;
     return AmountReader(text, conventions).Read(count);
 }
 

@@ -23,6 +23,15 @@ namespace {
 
 constexpr int kMaxZeros = 46;  // RellenarCeros adds at most this many
 
+// ".000" to ".999": a group with the separator in front, written in one copy.
+constexpr std::array<std::array<char, 4>, 1000> kGrupos = [] {
+    std::array<std::array<char, 4>, 1000> t{};
+    for (int g = 0; g < 1000; ++g)
+        t[g] = {'.', static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
+                static_cast<char>('0' + g % 10)};
+    return t;
+}();
+
 // The digits of m written backwards from `end`, with "." in front of the 4th,
 // 7th, 10th and 13th digit from the right and nowhere else (a magnitude of 16
 // digits or more keeps its leading digits ungrouped). Returns the first
@@ -30,16 +39,15 @@ constexpr int kMaxZeros = 46;  // RellenarCeros adds at most this many
 char* EscribirAgrupado(std::uint64_t m, char* end, int& digitos) {
     char* p = end;
     int k = 0;
-    if (m == 0) {
-        *--p = '0';
-        k = 1;
+    for (; m >= 1000 && k < 12; m /= 1000, k += 3) {
+        p -= 4;
+        std::memcpy(p, kGrupos[m % 1000].data(), 4);
     }
-    while (m != 0) {
-        if (k == 3 || k == 6 || k == 9 || k == 12) *--p = '.';
+    do {
         *--p = static_cast<char>('0' + m % 10);
         m /= 10;
         ++k;
-    }
+    } while (m != 0);
     digitos = k;
     return p;
 }
