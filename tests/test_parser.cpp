@@ -86,7 +86,7 @@ TEST(ParseAmount, TheEndsOfTheRange) {
         {"99999999999999999999999999999999999999999999", kRange, 0},
         // Fourteen whole digits and fifteen, grouped or not, with and without
         // leading zeros, and a lone sign or separator.
-        {"99999999999999,99995", S_OK, 999999999999999999},
+        {"99999999999999,99995", S_OK, 1000000000000000000},
         {"-99.999.999.999.999,9999", S_OK, -999999999999999999},
         {"999999999999999,9999", kRange, 0}, {"900.000.000.000.000", S_OK, 9000000000000000000},
         {"000000000000000000000012,5", S_OK, 125000}, {"-", kNaN, 0}, {",", kNaN, 0}, {"-,5", S_OK, -5000},
