@@ -94,21 +94,24 @@ constexpr std::uint64_t kMillon = 1000000;
 //
 // Re-casing touches only ASCII letters, one byte at a time, so casing the
 // whole text equals casing each word: the words are cased once, at compile
-// time, and a result is written already in its case. Each word sits in a
-// slot of 16 bytes, the longest word (" Cuatrocientos") being 14, so that one
-// fixed-size copy writes any word.
+// time, and a result is written already in its case. Each word sits in an
+// aligned slot of 16 bytes, the longest word (" Cuatrocientos") being 14, so
+// that one fixed-size copy writes any word; the slot's last byte holds the
+// word's length.
 
-struct Ranura {
+struct alignas(16) Ranura {
     std::array<char, 16> letras{};
-    unsigned char largo = 0;
+    constexpr unsigned char Largo() const { return static_cast<unsigned char>(letras[15]); }
+    constexpr void Anadir(char c) { letras[static_cast<unsigned char>(letras[15]++)] = c; }
 };
 
 constexpr Ranura Casada(Palabra palabra, int caso) {
+    if (palabra.size() > 15) throw "a word longer than its slot";  // stops the compilation
     Ranura r;
     for (char c : palabra) {
         if (caso == kMayusculas && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (caso == kMinusculas && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        r.letras[r.largo++] = c;
+        r.Anadir(c);
     }
     return r;
 }
@@ -243,10 +246,12 @@ constexpr TablasDeGrupo kGrupos = HacerTablas();
 
 // The words of 0-99 joined once per case and gender class, so that a group
 // writes two pieces (hundreds, then tens and units) instead of four words.
-// The longest, " Veinticuatro" or " Cincuenta y Cuatro", fits a 32-byte slot.
-struct Frase {
+// The longest, " Veinticuatro" or " Cincuenta y Cuatro", fits an aligned
+// 32-byte slot, whose last byte holds the length.
+struct alignas(32) Frase {
     std::array<char, 32> letras{};
-    unsigned char largo = 0;
+    constexpr unsigned char Largo() const { return static_cast<unsigned char>(letras[31]); }
+    constexpr void Anadir(char c) { letras[static_cast<unsigned char>(letras[31]++)] = c; }
 };
 
 using FrasesDeCaso = std::array<std::array<Frase, 100>, kClases>;
@@ -259,13 +264,30 @@ constexpr std::array<FrasesDeCaso, 3> HacerFrases() {
                 Frase& f = frases[caso][clase][n];
                 for (unsigned char id : kGrupos.decenasYUnidades[clase][n]) {
                     const Ranura& palabra = kVocabularios[caso][id];
-                    for (unsigned char i = 0; i < palabra.largo; ++i) f.letras[f.largo++] = palabra.letras[i];
+                    if (f.Largo() + palabra.Largo() > 31) throw "a phrase longer than its slot";
+                    for (unsigned char i = 0; i < palabra.Largo(); ++i) f.Anadir(palabra.letras[i]);
                 }
             }
     return frases;
 }
 
 constexpr std::array<FrasesDeCaso, 3> kFrases = HacerFrases();
+
+// The hundreds words by case, gender class, hundreds digit and whether the
+// rest of the group is zero, looked up in one step.
+using CentenasDeCaso = std::array<std::array<std::array<Ranura, 2>, 10>, kClases>;
+
+constexpr std::array<CentenasDeCaso, 3> HacerCentenas() {
+    std::array<CentenasDeCaso, 3> t{};
+    for (std::size_t caso = 0; caso < 3; ++caso)
+        for (std::size_t clase = 0; clase < kClases; ++clase)
+            for (std::size_t h = 0; h < 10; ++h)
+                for (std::size_t cero = 0; cero < 2; ++cero)
+                    t[caso][clase][h][cero] = kVocabularios[caso][kGrupos.centenas[clase][h][cero]];
+    return t;
+}
+
+constexpr std::array<CentenasDeCaso, 3> kCentenas = HacerCentenas();
 
 // The place of a case code's words in kVocabularios and kFrases.
 std::size_t IndiceDeCaso(int caso) { return caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2; }
@@ -293,12 +315,12 @@ public:
 
     Escritor& operator+=(const Ranura& palabra) {
         std::memcpy(m_fin, palabra.letras.data(), palabra.letras.size());
-        m_fin += palabra.largo;
+        m_fin += palabra.Largo();
         return *this;
     }
     Escritor& operator+=(const Frase& frase) {
         std::memcpy(m_fin, frase.letras.data(), frase.letras.size());
-        m_fin += frase.largo;
+        m_fin += frase.Largo();
         return *this;
     }
     Escritor& operator+=(Palabra palabra) {
@@ -319,7 +341,7 @@ private:
 // The words of a group of 1-999, written whole.
 void AnadirGrupo(Escritor& t, std::uint64_t n, std::size_t clase, std::size_t caso) {
     const std::uint64_t resto = n % 100;
-    t += kVocabularios[caso][kGrupos.centenas[clase][n / 100][resto == 0 ? 1 : 0]];
+    t += kCentenas[caso][clase][n / 100][resto == 0 ? 1 : 0];
     t += kFrases[caso][clase][resto];
 }
 
