@@ -120,10 +120,12 @@ CString EurosAPesetasTexto(COleCurrency importe) {
     return TextoDeImporte(r.negativo, r.unidades, kSinCentimos);
 }
 
-CString PesetasAEurosTexto(COleCurrency importe) { return MonedaATexto(importe / moneda_detail::kPesetasPorEuroEnteras); }
+CString PesetasAEurosTexto(COleCurrency importe) {
+    return MonedaATexto(importe / moneda_detail::kPesetasPorEuroEnteras);
+}
 
 COleCurrency RedondearMoneda(COleCurrency importe) {
-    // Half away from zero to a multiple of 100 ten-thousandths (one cent). The units are
+    // Half away from zero to a multiple of 100 ten-thousandths. The units are
     // kept in 64 bits, so every amount rounds right; the result cannot leave
     // the range, since the largest magnitudes end in ,5807 and ,5808.
     const std::int64_t v = importe.m_cur;
