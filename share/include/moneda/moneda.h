@@ -1,11 +1,11 @@
 // moneda: Spanish money and text routines.
 //
-// Texts are CString values of code page 1252 bytes, taken and returned by
-// value. The writers most used in bulk also have a form that appends to a
-// caller's std::string (`salida`, last), which allocates nothing while the
-// string's capacity holds the text; it appends the very bytes the by-value
-// form returns. No routine keeps state between calls, and every routine answers every
-// input without an error: unreadable text reads as zero, checks answer 1 or 0,
+// Texts are CString values of code page 1252 bytes, returned by value and
+// taken by value or by const reference. The writers most used in bulk also
+// have a form that appends to a caller's std::string (`salida`, last), which
+// allocates nothing while the string's capacity holds the text; it appends the
+// very bytes the by-value form returns. No routine keeps state between calls,
+// and every routine answers every input without an error: unreadable text reads as zero, checks answer 1 or 0,
 // look-ups answer a fixed text. Spanish notation throughout: "-" before a
 // negative value, "." between groups of three whole digits, "," before the
 // decimals ("-1.234,56").
