@@ -6,9 +6,9 @@
 // allocates nothing while the string's capacity holds the text; it appends the
 // very bytes the by-value form returns. No routine keeps state between calls,
 // and every routine answers every input without an error: unreadable text
-// reads as zero, checks answer 1 or 0, look-ups answer a fixed text. Spanish notation throughout: "-" before a
-// negative value, "." between groups of three whole digits, "," before the
-// decimals ("-1.234,56").
+// reads as zero, checks answer 1 or 0, look-ups answer a fixed text. Spanish
+// notation throughout: "-" before a negative value, "." between groups of
+// three whole digits, "," before the decimals ("-1.234,56").
 //
 // Each family lives in a source file of its own:
 //   divisa.cpp           currency amounts as text, integer text builders
