@@ -87,7 +87,9 @@ std::int64_t Cuenta(SplitMix64& azar) {
         constexpr int kColas[] = {49, 50, 51, 0, 99, 9950, 9949, 9999};
         const int cola = kColas[azar.Bajo(std::size(kColas))];
         const std::int64_t base = v / 10000 * 10000;
-        v = base + (v < 0 ? -cola : cola);
+        // Near the ends of the range the sum wraps around, on purpose.
+        v = static_cast<std::int64_t>(static_cast<std::uint64_t>(base) +
+                                      static_cast<std::uint64_t>(v < 0 ? -cola : cola));
     }
     return v;
 }
