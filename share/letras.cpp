@@ -313,19 +313,28 @@ public:
     Escritor(const Escritor&) = delete;
     Escritor& operator=(const Escritor&) = delete;
 
+    // Each copy reads the end and the length before it writes and stores the
+    // new end after, so that the end stays in a register from word to word:
+    // the bytes written could alias m_fin, and a copy between storing and
+    // reading it would send every word through memory.
     Escritor& operator+=(const Ranura& palabra) {
-        std::memcpy(m_fin, palabra.letras.data(), palabra.letras.size());
-        m_fin += palabra.Largo();
+        char* const fin = m_fin;
+        const unsigned char largo = palabra.Largo();
+        std::memcpy(fin, palabra.letras.data(), palabra.letras.size());
+        m_fin = fin + largo;
         return *this;
     }
     Escritor& operator+=(const Frase& frase) {
-        std::memcpy(m_fin, frase.letras.data(), frase.letras.size());
-        m_fin += frase.Largo();
+        char* const fin = m_fin;
+        const unsigned char largo = frase.Largo();
+        std::memcpy(fin, frase.letras.data(), frase.letras.size());
+        m_fin = fin + largo;
         return *this;
     }
     Escritor& operator+=(Palabra palabra) {
-        std::memcpy(m_fin, palabra.data(), palabra.size());
-        m_fin += palabra.size();
+        char* const fin = m_fin;
+        std::memcpy(fin, palabra.data(), palabra.size());
+        m_fin = fin + palabra.size();
         return *this;
     }
     std::string_view Vista() const { return {m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data())}; }
