@@ -1,21 +1,25 @@
-// The moneda routines side by side with the tools a user would otherwise pick,
-// on the same inputs in the same run, so that their ratios hold even on a
-// loaded machine.
+// The moneda routines side by side with the tools a user would otherwise pick
+// and with their floors, on the same inputs in the same run.
 //
-// Names follow "Routine/side" for one call and "Longitud/Routine/bytes" for
-// the length scaling; the side is "moneda" for ours and the alternative's
-// name otherwise (icu, to_chars, strtod). bench/run pairs the sides by these
-// names and prints the table of ratios.
+// Names are "Routine/side" for one call and "Longitud/Routine/bytes" for the
+// length scaling. Sides: "moneda" is the routine returning its CString,
+// "append" its form that appends to a reused std::string; "floor" is the least
+// code that writes the same bytes into a buffer (suelo.h, integer to_chars for
+// the digits), "floor+CString" the same plus building the CString the routine
+// returns; "icu" and "strtod" are the alternatives. bench/run runs the pairs
+// interleaved (Google Benchmark's random interleaving: each repetition of every
+// benchmark in a shuffled order), pairs the sides repetition by repetition and
+// prints the table of ratios.
 //
-// Every input is made once, from a generator with a fixed start value, and a
-// routine and its alternative walk the very same vector in the same order.
+// Before anything is timed, every floor is checked byte for byte against its
+// routine on every input it is timed on.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,103 +31,26 @@
 #include <unicode/unistr.h>
 
 #include "Breakdown.h"
+#include "entradas.h"
+#include "suelo.h"
 #include <moneda/moneda.h>
 
 namespace {
 
-constexpr std::uint32_t kArranque = 20240611;  // fixed start value of the generator
-constexpr std::size_t kMuestras = 4096;       // a power of two: the index wraps by a mask
-constexpr std::size_t kMascara = kMuestras - 1;
+using entradas::E;
+using entradas::Entradas;
+using entradas::kArranque;
+using entradas::kMascara;
+using entradas::kMuestras;
 
-// ---- Inputs -------------------------------------------------------------
-
-// Amounts as invoices have them: the magnitude is spread evenly over the
-// orders from one cent to a thousand million units, one in ten negative.
-std::int64_t ImporteAleatorio(std::mt19937& azar) {
-    std::uniform_int_distribution<int> orden(2, 13);
-    const int digitos = orden(azar);
-    std::int64_t tope = 1;
-    for (int i = 0; i < digitos; ++i) tope *= 10;
-    std::int64_t v = std::uniform_int_distribution<std::int64_t>(0, tope)(azar);
-    if (std::uniform_int_distribution<int>(0, 9)(azar) == 0) v = -v;
-    return v;
-}
-
-// The same amount in C notation, no grouping: what strtod reads.
-std::string NotacionC(std::int64_t cuenta) {
-    const std::int64_t centesimas = cuenta / 100;
-    const std::uint64_t m = centesimas < 0 ? 0 - static_cast<std::uint64_t>(centesimas)
-                                           : static_cast<std::uint64_t>(centesimas);
-    std::string texto = std::to_string(m / 100) + "." + std::to_string(100 + m % 100).substr(1);
-    return centesimas < 0 ? "-" + texto : texto;
-}
-
-std::string Cifras(std::mt19937& azar, int n) {
-    std::uniform_int_distribution<int> cifra('0', '9');
-    std::string texto;
-    for (int i = 0; i < n; ++i) texto += static_cast<char>(cifra(azar));
-    return texto;
-}
-
-struct Entradas {
-    std::vector<long long> numeros;           // below 10^9, for the words
-    std::vector<std::int32_t> centimos;       // amounts in cents below 2^31
-    std::vector<COleCurrency> importes;       // amounts as currency values
-    std::vector<CString> textosAgrupados;     // "-1.234.567,89": MonedaATexto's own
-    std::vector<CString> textosPlanos;        // "-1234567,89"
-    std::vector<std::string> textosC;         // "-1234567.89"
-    std::vector<icu::UnicodeString> textosIcu;  // the grouped texts in ICU's own form
-    std::vector<CString> totales, ivas, res, irpfs;  // the calculator's four fields
-    std::vector<CString> cifs, entidades, oficinas, cuentas, afiliaciones;
-};
-
-Entradas Generar() {
-    std::mt19937 azar(kArranque);
-    Entradas e;
-    std::uniform_int_distribution<long long> numero(0, 999'999'999);
-    std::uniform_int_distribution<std::int32_t> centimos(0, 2'147'483'647);
-    const char* ivas[] = {"0", "4", "7", "16"};
-    const char* res[] = {"0", "0,5", "1", "1,75", "4"};
-    const char* irpfs[] = {"0", "15", "18"};
-    const std::string letrasCif = "ABCDEFGHJNPQRSUVW";
-    for (std::size_t i = 0; i < kMuestras; ++i) {
-        e.numeros.push_back(numero(azar));
-        e.centimos.push_back(centimos(azar));
-
-        const std::int64_t cuenta = ImporteAleatorio(azar) / 100 * 100;  // whole cents
-        e.importes.push_back(COleCurrency::FromCount(cuenta));
-        e.textosAgrupados.push_back(MonedaATexto(e.importes.back()));
-        std::string plano = NotacionC(cuenta);
-        plano[plano.find('.')] = ',';
-        e.textosPlanos.emplace_back(plano);
-        e.textosC.push_back(NotacionC(cuenta));
-        e.textosIcu.push_back(icu::UnicodeString::fromUTF8(e.textosAgrupados.back().Str()));
-
-        // A total typed into the field is positive and below a million.
-        e.totales.push_back(MonedaATexto(COleCurrency::FromCount(std::abs(cuenta) % 10'000'000'000)));
-        e.ivas.emplace_back(ivas[azar() % 4]);
-        e.res.emplace_back(res[azar() % 5]);
-        e.irpfs.emplace_back(irpfs[azar() % 3]);
-
-        std::string cif(1, letrasCif[azar() % letrasCif.size()]);
-        cif += Cifras(azar, 7);
-        cif += azar() % 2 ? static_cast<char>('A' + azar() % 10) : static_cast<char>('0' + azar() % 10);
-        e.cifs.emplace_back(cif);
-        e.entidades.emplace_back(Cifras(azar, 4));
-        e.oficinas.emplace_back(Cifras(azar, 4));
-        e.cuentas.emplace_back(Cifras(azar, 10));
-        // Half with separators as typed, half as plain digits; 11 or 12 digits.
-        const std::string ss = Cifras(azar, azar() % 2 ? 11 : 12);
-        e.afiliaciones.emplace_back(azar() % 2 ? ss.substr(0, 2) + "/" + ss.substr(2, ss.size() - 4) +
-                                                     "/" + ss.substr(ss.size() - 2)
-                                               : ss);
-    }
-    return e;
-}
-
-const Entradas& E() {
-    static const Entradas entradas = Generar();
-    return entradas;
+// The ICU forms of the typed amounts, converted before the timing.
+const std::vector<icu::UnicodeString>& TecleadosIcu() {
+    static const std::vector<icu::UnicodeString> textos = [] {
+        std::vector<icu::UnicodeString> t;
+        for (const CString& s : E().tecleados) t.push_back(icu::UnicodeString::fromUTF8(s.Str()));
+        return t;
+    }();
+    return textos;
 }
 
 // ---- ICU, made once as a program would -----------------------------------
@@ -174,24 +101,59 @@ const icu::NumberFormat& LectorNumeros() {
     return *formato;
 }
 
-// The floor of what writing an amount can cost: the standard library's
-// shortest route to the digits, then the Spanish separators put in.
-std::string ToCharsAgrupado(double valor) {
-    char cifras[48];
-    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed, 2).ptr;
-    const char* p = cifras;
-    char salida[64];
-    char* q = salida;
-    if (*p == '-') *q++ = *p++;
-    const auto enteras = static_cast<int>(fin - p) - 3;
-    for (int i = 0; i < enteras; ++i) {
-        if (i > 0 && (enteras - i) % 3 == 0) *q++ = '.';
-        *q++ = *p++;
+// The floor of writing an amount: the same split as MonedaATexto (half up on
+// the magnitude to cents), the integer units through std::to_chars, then the
+// Spanish separators put in as the digits are copied.
+char* ToCharsAgrupado(char* q, std::int64_t cuenta) {
+    const std::uint64_t m = cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
+    const auto f = static_cast<unsigned>(m % 10000);
+    std::uint64_t unidades = m / 10000;
+    unsigned centimos = f / 100 + (f % 100 >= 50 ? 1 : 0);
+    if (centimos == 100) {
+        centimos = 0;
+        ++unidades;
+    }
+    char cifras[24];
+    const char* fin = std::to_chars(cifras, cifras + sizeof cifras, unidades).ptr;
+    if (cuenta < 0) *q++ = '-';
+    const auto n = static_cast<int>(fin - cifras);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0 && n - i <= 12) *q++ = '.';
+        *q++ = cifras[i];
     }
     *q++ = ',';
-    *q++ = p[1];
-    *q++ = p[2];
-    return std::string(salida, q);
+    *q++ = static_cast<char>('0' + centimos / 10);
+    *q++ = static_cast<char>('0' + centimos % 10);
+    return q;
+}
+
+// ---- The floors checked against their routines ------------------------------
+
+void Igual(const char* que, std::size_t i, const std::string& rutina, const char* p, const char* fin) {
+    if (rutina != std::string_view(p, static_cast<std::size_t>(fin - p))) {
+        std::fprintf(stderr, "moneda_bench: the floor of %s differs from the routine on input %zu:\n  [%s]\n  [%.*s]\n",
+                     que, i, rutina.c_str(), static_cast<int>(fin - p), p);
+        std::exit(1);
+    }
+}
+
+void ComprobarSuelos() {
+    const Entradas& e = E();
+    char b[512];
+    for (std::size_t i = 0; i < kMuestras; ++i) {
+        const auto& n = e.numeros[i];
+        for (int genero = 0; genero < 3; ++genero)
+            for (int caso = 0; caso < 3; ++caso)
+                Igual("NumeroALetras", i, NumeroALetras(n.valor, genero, caso).Str(), b,
+                      suelo::NumeroALetras(b, n.valor, genero, caso));
+        Igual("ImporteEnLetras", i, ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])).Str(), b,
+              suelo::ImporteEnLetras(b, e.cuentas[i]));
+        for (int caso = 0; caso < 3; ++caso)
+            Igual("CImporte::EurosEnLetras", i, CImporte(e.centimos[i]).EurosEnLetras(caso).Str(), b,
+                  suelo::EurosEnLetras(b, e.centimos[i], caso));
+        Igual("MonedaATexto", i, MonedaATexto(COleCurrency::FromCount(e.cuentas[i])).Str(), b,
+              ToCharsAgrupado(b, e.cuentas[i]));
+    }
 }
 
 // ---- One call per iteration ----------------------------------------------
@@ -212,13 +174,55 @@ void Recorrer(benchmark::State& state, Llamada llamada) {
         Recorrer(state, [](std::size_t i) { const Entradas& e = E(); (void)e; return cuerpo; }); \
     })
 
+// An append form into one std::string reused for every call, cleared first:
+// after the first calls its capacity holds every text, so nothing allocates.
+#define MONEDA_APPEND(nombre, llamada)                                                 \
+    benchmark::RegisterBenchmark(nombre, [](benchmark::State& state) {                 \
+        const Entradas& e = E();                                                       \
+        std::string salida;                                                            \
+        salida.reserve(512);                                                           \
+        std::size_t i = 0;                                                             \
+        for (auto _ : state) {                                                         \
+            salida.clear();                                                            \
+            llamada;                                                                   \
+            benchmark::DoNotOptimize(salida.data());                                   \
+            benchmark::ClobberMemory();                                                \
+            i = (i + 1) & kMascara;                                                    \
+        }                                                                              \
+    })
+
+// A floor into a buffer (`escribir(b)` returns the end), alone or with the
+// CString the routine returns built from it.
+#define MONEDA_FLOOR(nombre, escribir)                                                 \
+    benchmark::RegisterBenchmark(nombre "/floor", [](benchmark::State& state) {        \
+        const Entradas& e = E();                                                       \
+        char b[512];                                                                   \
+        std::size_t i = 0;                                                             \
+        for (auto _ : state) {                                                         \
+            benchmark::DoNotOptimize(escribir);                                        \
+            benchmark::ClobberMemory();                                                \
+            i = (i + 1) & kMascara;                                                    \
+        }                                                                              \
+    });                                                                                \
+    benchmark::RegisterBenchmark(nombre "/floor+CString", [](benchmark::State& state) { \
+        const Entradas& e = E();                                                       \
+        char b[512];                                                                   \
+        std::size_t i = 0;                                                             \
+        for (auto _ : state) {                                                         \
+            const char* fin = escribir;                                                \
+            benchmark::DoNotOptimize(CString(std::string_view(b, static_cast<std::size_t>(fin - b)))); \
+            i = (i + 1) & kMascara;                                                    \
+        }                                                                              \
+    })
+
 icu::UnicodeString DeletreoIcu(const icu::RuleBasedNumberFormat& formato, long long n) {
     icu::UnicodeString texto;
     formato.format(static_cast<std::int64_t>(n), texto);
     return texto;
 }
 
-// Euros and cents spelled by ICU, in the shape of our amounts in words.
+// Euros and cents spelled by ICU in the masculine ("un", our gender 0, the
+// gender the amounts use), in the shape of our amounts in words.
 icu::UnicodeString ImporteIcu(std::int64_t centimos) {
     icu::UnicodeString texto;
     DeletreoMasculino().format(static_cast<std::int64_t>(centimos / 100), texto);
@@ -231,6 +235,9 @@ icu::UnicodeString ImporteIcu(std::int64_t centimos) {
     return texto;
 }
 
+// The cents an amount in ten-thousandths is written with, half up.
+std::int64_t CentimosDe(std::int64_t cuenta) { return (cuenta + (cuenta < 0 ? -50 : 50)) / 100; }
+
 double LeerIcu(const icu::UnicodeString& texto) {
     icu::Formattable valor;
     UErrorCode estado = U_ZERO_ERROR;
@@ -239,37 +246,73 @@ double LeerIcu(const icu::UnicodeString& texto) {
 }
 
 void RegistrarParejas() {
-    MONEDA_BENCH("NumeroALetras masculino/moneda", NumeroALetras(e.numeros[i], 2, 1));
-    MONEDA_BENCH("NumeroALetras masculino/icu", DeletreoIcu(DeletreoMasculino(), e.numeros[i]));
-    MONEDA_BENCH("NumeroALetras femenino/moneda", NumeroALetras(e.numeros[i], 1, 1));
-    MONEDA_BENCH("NumeroALetras femenino/icu", DeletreoIcu(DeletreoFemenino(), e.numeros[i]));
-    MONEDA_BENCH("ImporteEnLetras/moneda",
-                 ImporteEnLetras(COleCurrency::FromCount(std::int64_t{e.centimos[i]} * 100)));
-    MONEDA_BENCH("ImporteEnLetras/icu", ImporteIcu(e.centimos[i]));
+    // ICU's masculine rules write "un": our gender 0; its feminine, gender 1.
+    MONEDA_BENCH("NumeroALetras g0 un/moneda", NumeroALetras(e.numeros[i].valor, 0, 1));
+    MONEDA_APPEND("NumeroALetras g0 un/append", NumeroALetras(e.numeros[i].valor, 0, 1, salida));
+    MONEDA_FLOOR("NumeroALetras g0 un", suelo::NumeroALetras(b, e.numeros[i].valor, 0, 1));
+    MONEDA_BENCH("NumeroALetras g0 un/icu", DeletreoIcu(DeletreoMasculino(), e.numeros[i].valor));
+    MONEDA_BENCH("NumeroALetras g1 una/moneda", NumeroALetras(e.numeros[i].valor, 1, 1));
+    MONEDA_APPEND("NumeroALetras g1 una/append", NumeroALetras(e.numeros[i].valor, 1, 1, salida));
+    MONEDA_FLOOR("NumeroALetras g1 una", suelo::NumeroALetras(b, e.numeros[i].valor, 1, 1));
+    MONEDA_BENCH("NumeroALetras g1 una/icu", DeletreoIcu(DeletreoFemenino(), e.numeros[i].valor));
+    // Gender 2 and every case, drawn per input.
+    MONEDA_BENCH("NumeroALetras g2 uno/moneda", NumeroALetras(e.numeros[i].valor, 2, 1));
+    MONEDA_APPEND("NumeroALetras g2 uno/append", NumeroALetras(e.numeros[i].valor, 2, 1, salida));
+    MONEDA_FLOOR("NumeroALetras g2 uno", suelo::NumeroALetras(b, e.numeros[i].valor, 2, 1));
+    MONEDA_BENCH("NumeroALetras every gender and case/moneda",
+                 NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
+    MONEDA_APPEND("NumeroALetras every gender and case/append",
+                  NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso, salida));
+    MONEDA_FLOOR("NumeroALetras every gender and case",
+                 suelo::NumeroALetras(b, e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
+
+    MONEDA_BENCH("ImporteEnLetras/moneda", ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])));
+    MONEDA_APPEND("ImporteEnLetras/append", ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i]), salida));
+    MONEDA_FLOOR("ImporteEnLetras", suelo::ImporteEnLetras(b, e.cuentas[i]));
+    MONEDA_BENCH("ImporteEnLetras/icu", ImporteIcu(CentimosDe(e.cuentas[i])));
     MONEDA_BENCH("CImporte::EurosEnLetras/moneda", CImporte(e.centimos[i]).EurosEnLetras(1));
+    MONEDA_APPEND("CImporte::EurosEnLetras/append", CImporte(e.centimos[i]).EurosEnLetras(1, salida));
+    MONEDA_FLOOR("CImporte::EurosEnLetras", suelo::EurosEnLetras(b, e.centimos[i], 1));
     MONEDA_BENCH("CImporte::EurosEnLetras/icu", ImporteIcu(e.centimos[i]));
-    MONEDA_BENCH("MonedaATexto/moneda", MonedaATexto(e.importes[i]));
+
+    // Amounts with sub-cent digits, as the calculator's results have them.
+    MONEDA_BENCH("MonedaATexto/moneda", MonedaATexto(COleCurrency::FromCount(e.cuentas[i])));
+    MONEDA_APPEND("MonedaATexto/append", MonedaATexto(COleCurrency::FromCount(e.cuentas[i]), salida));
+    benchmark::RegisterBenchmark("MonedaATexto/to_chars", [](benchmark::State& state) {
+        const Entradas& e = E();
+        char b[64];
+        std::size_t i = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(ToCharsAgrupado(b, e.cuentas[i]));
+            benchmark::ClobberMemory();
+            i = (i + 1) & kMascara;
+        }
+    });
+    MONEDA_BENCH("MonedaATexto/to_chars+CString", [&] {
+        char b[64];
+        return CString(std::string_view(b, static_cast<std::size_t>(ToCharsAgrupado(b, e.cuentas[i]) - b)));
+    }());
     MONEDA_BENCH("MonedaATexto/icu", [&] {
         icu::UnicodeString texto;
-        FormatoMoneda().format(static_cast<double>(e.importes[i].m_cur) / 10000.0, texto);
+        FormatoMoneda().format(static_cast<double>(e.cuentas[i]) / 10000.0, texto);
         return texto;
     }());
-    MONEDA_BENCH("MonedaATexto/to_chars", ToCharsAgrupado(static_cast<double>(e.importes[i].m_cur) / 10000.0));
 
-    MONEDA_BENCH("TextoAMoneda 1.234,56/moneda", TextoAMoneda(e.textosAgrupados[i]).m_cur);
-    MONEDA_BENCH("TextoAMoneda 1.234,56/icu", LeerIcu(e.textosIcu[i]));
-    MONEDA_BENCH("TextoAMoneda 1234,56/moneda", TextoAMoneda(e.textosPlanos[i]).m_cur);
-    MONEDA_BENCH("TextoAMoneda 1234,56/strtod", std::strtod(e.textosC[i].c_str(), nullptr));
+    MONEDA_BENCH("TextoAMoneda typed/moneda", TextoAMoneda(e.tecleados[i]).m_cur);
+    MONEDA_BENCH("TextoAMoneda typed/icu", LeerIcu(TecleadosIcu()[i]));
+    MONEDA_BENCH("TextoAMoneda typed/strtod", std::strtod(e.tecleadosC[i].c_str(), nullptr));
 
-    MONEDA_BENCH("NumeroANumeroDoubleEx/moneda", NumeroANumeroDoubleEx(e.textosPlanos[i], 0.0, 0));
-    MONEDA_BENCH("NumeroANumeroDoubleEx/strtod", std::strtod(e.textosC[i].c_str(), nullptr));
+    MONEDA_BENCH("NumeroANumeroDoubleEx/moneda", NumeroANumeroDoubleEx(e.tecleados[i], 0.0, 0));
+    MONEDA_BENCH("NumeroANumeroDoubleEx/strtod", std::strtod(e.tecleadosC[i].c_str(), nullptr));
 }
 
 void RegistrarSolos() {
     MONEDA_BENCH("ComputeBreakdown/moneda", ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i]));
-    MONEDA_BENCH("NumeroANumero/moneda", NumeroANumero(e.textosPlanos[i]));
+    MONEDA_BENCH("NumeroANumero/moneda", NumeroANumero(e.tecleados[i]));
     MONEDA_BENCH("ValidarCIF/moneda", ValidarCIF(e.cifs[i]));
-    MONEDA_BENCH("DigitosControlCCC/moneda", DigitosControlCCC(e.entidades[i], e.oficinas[i], e.cuentas[i]));
+    // Ten-digit accounts: the by-value arguments are short strings, copied
+    // without allocating.
+    MONEDA_BENCH("DigitosControlCCC/moneda", DigitosControlCCC(e.entidades[i], e.oficinas[i], e.cuentasCcc[i]));
     MONEDA_BENCH("ValidarSeguridadSocial/moneda", ValidarSeguridadSocial(e.afiliaciones[i]));
 }
 
@@ -325,8 +368,8 @@ void RegistrarLongitudes() {
                [](const CString& t) { return ValidarCIF(t); });
     Longitudes("ValidarSeguridadSocial", [](std::size_t n) { return Repetido("/.", n, "28 1234567 42"); },
                [](const CString& t) { return ValidarSeguridadSocial(t); });
-    Longitudes("DigitosControlCCC", [](std::size_t n) { return Repetido("0123456789", n); },
-               [](const CString& t) { return DigitosControlCCC("2100", "0813", t); });
+    // DigitosControlCCC is left out: it reads only the last ten characters, so
+    // at any length its time would be the copy of its by-value argument.
 }
 
 }  // namespace
@@ -335,6 +378,7 @@ int main(int argc, char** argv) {
     // Spanish separators whatever the machine's locale: the amount reader
     // takes the user's conventions from the environment, once.
     setenv("LC_ALL", "es_ES.UTF-8", 1);
+    ComprobarSuelos();
     RegistrarParejas();
     RegistrarSolos();
     RegistrarLongitudes();

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
-"""Turns the JSON of moneda_bench into the tables of ratios (Markdown).
+"""Turns the JSON of moneda_bench runs into the tables of ratios (Markdown).
 
-    bench/tabla.py RESULTS.json [--readme README.md]
+    bench/tabla.py RESULTS.json... [--instrucciones COUNTS.json] [--readme README.md]
 
-Names are "Routine/side" (side "moneda" for ours) and
-"Longitud/Routine/bytes". Times are the medians of the repetitions, in CPU
-time, so that other work on the machine weighs less. With --readme the tables
-replace what stands between the two bench markers of the README.
+Names are "Routine/side" (side "moneda" for ours) and "Longitud/Routine/bytes".
+Each file is one run of the benchmark with interleaved repetitions: a ratio is
+taken between the two sides' CPU times of the same repetition, so that both
+saw the same moment of the machine. A run's ratio is the median of its
+repetitions' ratios; the table shows the median over all runs and the min-max
+of every paired ratio. A target is met when it holds in at least 4 of every 5
+runs. With --readme the tables replace what stands between the two bench
+markers of the README. update_readme is shared with bench/ventana.py.
 """
+import argparse
 import json
 import math
 import platform
 import re
+import statistics
 import subprocess
 import sys
 from collections import OrderedDict
@@ -20,33 +26,61 @@ BEGIN = "<!-- bench:begin -->"
 END = "<!-- bench:end -->"
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
-# (routine, alternative, how to read the ratio, bound, wording)
-#   "faster": alternative / ours >= bound;  "within": ours / alternative <= bound
-TARGETS = [
-    ("NumeroALetras masculino", "icu", "faster", 20, "at least 20x faster than ICU spell-out"),
-    ("NumeroALetras femenino", "icu", "faster", 20, "at least 20x faster than ICU spell-out"),
-    ("MonedaATexto", "icu", "faster", 20, "at least 20x faster than ICU's currency formatter"),
-    ("MonedaATexto", "to_chars", "within", 3, "within 3x of to_chars with grouping"),
-    ("TextoAMoneda 1234,56", "strtod", "within", 2, "within 2x of strtod"),
+# The comparisons, where a routine has both sides: (ours, other, kind).
+#   "floor": ours / other, how far from the floor;  "faster": other / ours
+COMPARISONS = [
+    ("moneda", "floor+CString", "floor"),
+    ("append", "floor", "floor"),
+    ("moneda", "to_chars+CString", "floor"),
+    ("append", "to_chars", "floor"),
+    ("moneda", "strtod", "floor"),
+    ("moneda", "icu", "faster"),
 ]
-BREAKDOWN_LIMIT_NS = 1000.0
+
+WORDS = ["NumeroALetras g0 un", "NumeroALetras g1 una", "NumeroALetras g2 uno",
+         "NumeroALetras every gender and case", "ImporteEnLetras", "CImporte::EurosEnLetras"]
+# (routine, ours, other, bound, wording): ours / other <= bound.
+TARGETS = [t for r in WORDS for t in (
+    (r, "moneda", "floor+CString", 1.25, "within 1.25x of the floor plus building the CString"),
+    (r, "append", "floor", 2.0, "append form within 2x of the buffer floor"))] + [
+    ("MonedaATexto", "moneda", "to_chars+CString", 1.25, "within 1.25x of integer to_chars with grouping plus the CString"),
+    ("MonedaATexto", "append", "to_chars", 2.0, "append form within 2x of integer to_chars with grouping"),
+    ("TextoAMoneda typed", "moneda", "strtod", 2.0, "within 2x of strtod"),
+]
+INSTRUCTION_LIMITS = {"ComputeBreakdown": 1000}
 LINEAR_SLOPE = 1.15  # exponent of time against length, 1000 to 100 000 bytes
+QUORUM = 0.8  # a target holds in at least 4 of every 5 runs
 
 
-def medians(data):
-    """name -> (cpu ns per call, bytes per second or None), medians preferred."""
-    result, single = {}, {}
+def repetitions(data):
+    """name -> {repetition index: cpu ns}; a run reported as aggregates alone
+    gives its median as repetition 0."""
+    reps, medians = {}, {}
     for b in data["benchmarks"]:
         ns = b["cpu_time"] * UNIT_NS[b.get("time_unit", "ns")]
-        entry = (ns, b.get("bytes_per_second"))
+        name = b.get("run_name", b["name"])
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
-                result[b["run_name"]] = entry
+                medians[name] = ns
         else:
-            single.setdefault(b.get("run_name", b["name"]), entry)
-    for name, entry in single.items():
-        result.setdefault(name, entry)
-    return result
+            reps.setdefault(name, {})[b.get("repetition_index", len(reps.get(name, {})))] = ns
+    for name, ns in medians.items():
+        reps.setdefault(name, {0: ns})
+    return reps
+
+
+def bytes_per_second(data):
+    out = {}
+    for b in data["benchmarks"]:
+        if b.get("bytes_per_second") and b.get("run_type") != "aggregate":
+            out.setdefault(b.get("run_name", b["name"]), []).append(b["bytes_per_second"])
+    return {k: statistics.median(v) for k, v in out.items()}
+
+
+def paired(run, a, b):
+    """The ratios time(a) / time(b), repetition by repetition."""
+    ra, rb = run.get(a, {}), run.get(b, {})
+    return [ra[k] / rb[k] for k in sorted(set(ra) & set(rb)) if rb[k] > 0]
 
 
 def fmt_ns(ns):
@@ -69,40 +103,87 @@ def machine():
     return f"{model}, {cores} logical CPUs, {platform.system()} {platform.release()}"
 
 
-def tables(data):
-    times = medians(data)
-    pairs, solos, lengths = OrderedDict(), OrderedDict(), OrderedDict()
-    for name, entry in times.items():
+def ratio_stats(runs, a, b):
+    """(median of the runs' medians, min, max over all pairs, per-run medians)."""
+    per_run, every = [], []
+    for run in runs:
+        r = paired(run, a, b)
+        if r:
+            per_run.append(statistics.median(r))
+            every.extend(r)
+    if not per_run:
+        return None
+    return statistics.median(per_run), min(every), max(every), per_run
+
+
+def median_time(runs, name):
+    values = [statistics.median(run[name].values()) for run in runs if name in run]
+    return statistics.median(values) if values else None
+
+
+def tables(datas, counts=None):
+    runs = [repetitions(d) for d in datas]
+    names = OrderedDict()
+    for run in runs:
+        for name in run:
+            names[name] = True
+    routines, lengths = OrderedDict(), OrderedDict()
+    for name in names:
         parts = name.split("/")
         if parts[0] == "Longitud" and len(parts) == 3:
-            lengths.setdefault(parts[1], {})[int(parts[2])] = entry
+            lengths.setdefault(parts[1], set()).add(int(parts[2]))
         elif len(parts) == 2:
-            pairs.setdefault(parts[0], OrderedDict())[parts[1]] = entry
-    for routine in list(pairs):
-        if set(pairs[routine]) == {"moneda"}:
-            solos[routine] = pairs.pop(routine)["moneda"]
+            routines.setdefault(parts[0], []).append(parts[1])
 
+    order = WORDS + ["MonedaATexto", "TextoAMoneda typed"]
+    routines = OrderedDict(sorted(routines.items(),
+                                  key=lambda kv: (order.index(kv[0]) if kv[0] in order else len(order), kv[0])))
     lines = []
-    context = data.get("context", {})
-    repetitions = max((b.get("repetitions", 1) for b in data["benchmarks"]), default=1)
-    lines.append(f"Run of {context.get('date', '?')} on {machine()}; "
-                 f"medians of {repetitions} repetitions, CPU time per call.")
+    context = datas[0].get("context", {})
+    reps = min((len(v) for run in runs for v in run.values()), default=1)
+    lines.append(f"Runs of {context.get('date', '?')[:16].replace('T', ' ')} UTC on {machine()}; "
+                 f"{len(runs)} runs of the benchmark, each with {reps} repetitions interleaved at random; "
+                 "CPU time per call.")
     lines.append("")
-    lines.append("| Routine | moneda | Alternative | Alternative's time | Ratio |")
-    lines.append("|---|---:|---|---:|---:|")
-    for routine, sides in pairs.items():
-        ours = sides.get("moneda")
-        for side, (ns, _) in sides.items():
-            if side == "moneda" or ours is None:
+    lines.append("Each ratio is taken between the two sides of one repetition; shown is the median over "
+                 "the runs of each run's median, and the min-max of every paired ratio.")
+    lines.append("")
+    lines.append("| Routine | Side | Time | Against | Its time | Ratio, median (min-max) |")
+    lines.append("|---|---|---:|---|---:|---:|")
+    solos = []
+    for routine, sides in routines.items():
+        if sides == ["moneda"]:
+            solos.append(routine)
+            continue
+        for ours, other, kind in COMPARISONS:
+            if ours not in sides or other not in sides:
                 continue
-            ratio = ns / ours[0]
-            lines.append(f"| {routine} | {fmt_ns(ours[0])} | {side} | {fmt_ns(ns)} | "
-                         f"{ratio:.1f}x {'faster' if ratio >= 1 else 'slower'} |")
+            a, b = f"{routine}/{ours}", f"{routine}/{other}"
+            stats = ratio_stats(runs, a, b)
+            if stats is None:
+                continue
+            med, lo, hi, _ = stats
+            if kind == "faster":
+                shown = f"{1 / med:.1f}x faster ({1 / hi:.1f}-{1 / lo:.1f})"
+            else:
+                shown = f"{med:.2f}x its time ({lo:.2f}-{hi:.2f})"
+            lines.append(f"| {routine} | {ours} | {fmt_ns(median_time(runs, a))} | {other} | "
+                         f"{fmt_ns(median_time(runs, b))} | {shown} |")
     lines.append("")
-    lines.append("| Routine | Time per call | Throughput |")
-    lines.append("|---|---:|---:|")
-    for routine, (ns, bps) in solos.items():
-        lines.append(f"| {routine} | {fmt_ns(ns)} | {f'{bps / 1e6:.0f} MB/s' if bps else ''} |")
+    lines.append("| Routine | Time per call |")
+    lines.append("|---|---:|")
+    for routine in solos:
+        lines.append(f"| {routine} | {fmt_ns(median_time(runs, f'{routine}/moneda'))} |")
+    if counts:
+        lines.append("")
+        lines.append("Instructions per call, counted with `valgrind --tool=callgrind` on the same inputs "
+                     "(deterministic):")
+        lines.append("")
+        lines.append("| Routine | Instructions per call |")
+        lines.append("|---|---:|")
+        for routine, n in counts.items():
+            lines.append(f"| {routine} | {n:.0f} |")
+
     lines.append("")
     lines.append("Time per byte against the length of the text; the slope is the exponent k "
                  "of time ~ length^k from 1 000 to 100 000 bytes (1 is linear).")
@@ -110,34 +191,40 @@ def tables(data):
     lines.append("| Routine | 10 bytes | 1 000 bytes | 100 000 bytes | Slope | Throughput at 100 000 |")
     lines.append("|---|---:|---:|---:|---:|---:|")
     slopes = {}
-    for routine, by_length in lengths.items():
-        cells = []
-        for n in (10, 1000, 100000):
-            ns = by_length.get(n)
-            cells.append(f"{ns[0] / n:.2f} ns/B" if ns else "")
+    throughput = {}
+    for d in datas:
+        for k, v in bytes_per_second(d).items():
+            throughput.setdefault(k, []).append(v)
+    for routine, sizes in lengths.items():
+        t = {n: median_time(runs, f"Longitud/{routine}/{n}") for n in sizes}
+        cells = [f"{t[n] / n:.2f} ns/B" if t.get(n) else "" for n in (10, 1000, 100000)]
         slope = None
-        if 1000 in by_length and 100000 in by_length:
-            slope = math.log(by_length[100000][0] / by_length[1000][0]) / math.log(100)
+        if t.get(1000) and t.get(100000):
+            slope = math.log(t[100000] / t[1000]) / math.log(100)
             slopes[routine] = slope
-        bps = by_length.get(100000, (0, None))[1]
+        bps = throughput.get(f"Longitud/{routine}/100000")
         lines.append(f"| {routine} | {' | '.join(cells)} | {'' if slope is None else f'{slope:.2f}'} | "
-                     f"{f'{bps / 1e6:.0f} MB/s' if bps else ''} |")
+                     f"{f'{statistics.median(bps) / 1e6:.0f} MB/s' if bps else ''} |")
+
     lines.append("")
-    lines.append("Targets:")
+    lines.append(f"Targets (met when they hold in at least {math.ceil(QUORUM * len(runs))} of the "
+                 f"{len(runs)} runs):")
     lines.append("")
-    for routine, side, how, bound, wording in TARGETS:
-        if routine not in pairs or side not in pairs[routine] or "moneda" not in pairs[routine]:
-            lines.append(f"- {routine}: {wording}: not measured in this run")
+    for routine, ours, other, bound, wording in TARGETS:
+        stats = ratio_stats(runs, f"{routine}/{ours}", f"{routine}/{other}")
+        if stats is None:
+            lines.append(f"- {routine}, {wording}: not measured in this run")
             continue
-        ours, alt = pairs[routine]["moneda"][0], pairs[routine][side][0]
-        value = alt / ours if how == "faster" else ours / alt
-        met = value >= bound if how == "faster" else value <= bound
-        shown = f"{value:.1f}x faster" if how == "faster" else f"{value:.2f}x its time"
-        lines.append(f"- {routine}, {wording}: {shown}, {'met' if met else 'MISSED'}")
-    if "ComputeBreakdown" in solos:
-        ns = solos["ComputeBreakdown"][0]
-        lines.append(f"- ComputeBreakdown, well under 1 µs per call: {fmt_ns(ns)}, "
-                     f"{'met' if ns < BREAKDOWN_LIMIT_NS else 'MISSED'}")
+        med, lo, hi, per_run = stats
+        held = sum(1 for r in per_run if r <= bound)
+        met = held >= QUORUM * len(per_run)
+        lines.append(f"- {routine}, {wording}: {med:.2f}x ({lo:.2f}-{hi:.2f}), held in {held} of "
+                     f"{len(per_run)} runs, {'met' if met else 'MISSED'}")
+    for routine, limit in INSTRUCTION_LIMITS.items():
+        if counts and routine in counts:
+            n = counts[routine]
+            lines.append(f"- {routine}, at most {limit} instructions a call: {n:.0f}, "
+                         f"{'met' if n <= limit else 'MISSED'}")
     if slopes:
         worst = max(slopes, key=slopes.get)
         lines.append(f"- No cost grows faster than linearly: steepest slope {slopes[worst]:.2f} ({worst}), "
@@ -158,13 +245,23 @@ def update_readme(path, text, begin=BEGIN, end=END):
 
 
 def main(argv):
-    if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--readme"):
-        sys.exit(__doc__)
-    with open(argv[1], encoding="utf-8") as f:
-        text = tables(json.load(f))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("results", nargs="+", help="JSON of moneda_bench, one file per run")
+    parser.add_argument("--instrucciones", help="JSON object: routine -> instructions per call")
+    parser.add_argument("--readme", help="README to rewrite between the bench markers")
+    args = parser.parse_args(argv[1:])
+    datas = []
+    for path in args.results:
+        with open(path, encoding="utf-8") as f:
+            datas.append(json.load(f))
+    counts = None
+    if args.instrucciones:
+        with open(args.instrucciones, encoding="utf-8") as f:
+            counts = json.load(f)
+    text = tables(datas, counts)
     sys.stdout.write(text)
-    if len(argv) == 4:
-        update_readme(argv[3], text)
+    if args.readme:
+        update_readme(args.readme, text)
 
 
 if __name__ == "__main__":

@@ -67,9 +67,12 @@ constexpr std::array kLcids{
 constexpr unsigned char kEuroSign = 0x80;
 constexpr unsigned char kNoBreakSpace = 0xA0;
 
-// The largest magnitudes of a positive and of a negative count.
-constexpr unsigned __int128 kMaxPositive = std::numeric_limits<std::int64_t>::max();
-constexpr unsigned __int128 kMaxNegative = kMaxPositive + 1;
+// The largest magnitudes of a positive and of a negative count, and the most
+// whole units either can hold (2^63 / kScale, rounded down).
+constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint64_t kMaxNegative = kMaxPositive + 1;
+constexpr std::uint64_t kScale = COleCurrency::kScale;
+constexpr std::uint64_t kMaxUnits = kMaxNegative / kScale;
 
 // Reads one text with a cursor; each step either consumes what it expects or
 // leaves the cursor where it was.
@@ -85,7 +88,7 @@ private:
     unsigned char Peek(std::size_t ahead = 0) const {
         return m_pos + ahead < m_text.size() ? static_cast<unsigned char>(m_text[m_pos + ahead]) : 0;
     }
-    bool IsDigitAt(std::size_t ahead) const { return Peek(ahead) >= '0' && Peek(ahead) <= '9'; }
+    bool IsDigitAt(std::size_t ahead) const { return static_cast<unsigned char>(Peek(ahead) - '0') <= 9; }
     static bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == kNoBreakSpace; }
     bool IsGrouping(unsigned char c) const {
         return c == static_cast<unsigned char>(m_conv.grouping) ||
@@ -106,16 +109,19 @@ private:
     }
     bool TakeCurrency();
     bool TakeGroup();
-    void TakeDigit();
+    void TakeWholeDigit();
+    void TakeDecimalDigit();
     bool TakeNumber();
 
     std::string_view m_text;
     NumberConventions m_conv;
     std::size_t m_pos = 0;
 
-    // The magnitude read so far, in ten-thousandths; past kMaxNegative it only
-    // records that the number is too large.
-    unsigned __int128 m_magnitude = 0;
+    // The whole units and the four decimals (in ten-thousandths) read so far.
+    // The units stop at the first digit that takes them past kMaxUnits, which
+    // keeps them in 64 bits and records that the number is too large.
+    std::uint64_t m_units = 0;
+    unsigned m_fraction = 0;
     bool m_tooLarge = false;
     int m_decimals = -1;  // digits read after the decimal separator, -1 before it
     bool m_roundUp = false;
@@ -134,8 +140,16 @@ bool AmountReader::TakeCurrency() {
     return false;
 }
 
-void AmountReader::TakeDigit() {
-    unsigned digit = Peek() - '0';
+void AmountReader::TakeWholeDigit() {
+    const unsigned digit = Peek() - '0';
+    ++m_pos;
+    if (m_tooLarge) return;
+    m_units = m_units * 10 + digit;  // m_units <= kMaxUnits before: no wrap
+    if (m_units > kMaxUnits) m_tooLarge = true;
+}
+
+void AmountReader::TakeDecimalDigit() {
+    const unsigned digit = Peek() - '0';
     ++m_pos;
     if (m_decimals >= 4) {
         // Only the fifth decimal decides the rounding: half or more rounds the
@@ -144,13 +158,8 @@ void AmountReader::TakeDigit() {
         ++m_decimals;
         return;
     }
-    if (m_decimals >= 0) {
-        static constexpr unsigned kPlace[] = {1000, 100, 10, 1};
-        m_magnitude += digit * kPlace[m_decimals++];
-    } else if (!m_tooLarge) {
-        m_magnitude = m_magnitude * 10 + digit * COleCurrency::kScale;
-        if (m_magnitude > kMaxNegative) m_tooLarge = true;
-    }
+    static constexpr unsigned kPlace[] = {1000, 100, 10, 1};
+    m_fraction += digit * kPlace[m_decimals++];
 }
 
 // A group separator with exactly three digits after it.
@@ -158,28 +167,29 @@ bool AmountReader::TakeGroup() {
     if (!IsGrouping(Peek()) || !IsDigitAt(1) || !IsDigitAt(2) || !IsDigitAt(3) || IsDigitAt(4))
         return false;
     ++m_pos;
-    for (int i = 0; i < 3; ++i) TakeDigit();
+    for (int i = 0; i < 3; ++i) TakeWholeDigit();
     return true;
 }
 
 bool AmountReader::TakeNumber() {
     std::size_t leading = 0;
     while (IsDigitAt(0)) {
-        TakeDigit();
+        TakeWholeDigit();
         ++leading;
     }
     if (leading > 0 && leading <= 3 && TakeGroup()) {
         while (TakeGroup()) {
         }
     }
-    // A grouping character that did not make a group is a slip, not a blank.
+    // A grouping character that did not make a group is a slip, not a blank
+    // ("1.2345", "12.34"). No digit can follow here: the loop above takes
+    // every digit, and a group only with no digit after its three.
     if (IsGrouping(Peek()) && !IsBlank(Peek())) return false;
-    if (IsDigitAt(0)) return false;  // more digits after groups: "1.2345"
     if (Take(m_conv.decimal)) {
         m_decimals = 0;
         std::size_t fraction = 0;
         while (IsDigitAt(0)) {
-            TakeDigit();
+            TakeDecimalDigit();
             ++fraction;
         }
         return leading > 0 || fraction > 0;
@@ -210,13 +220,57 @@ HRESULT AmountReader::Read(std::int64_t& count) {
     }
     if (!AtEnd()) return DISP_E_TYPEMISMATCH;
 
-    unsigned __int128 magnitude = m_magnitude + (m_roundUp ? 1 : 0);
-    if (m_tooLarge || magnitude > (negative ? kMaxNegative : kMaxPositive)) return DISP_E_OVERFLOW;
+    if (m_tooLarge) return DISP_E_OVERFLOW;
+    // At most kMaxUnits * kScale + 10000, well inside 64 bits.
+    const std::uint64_t magnitude = m_units * kScale + m_fraction + (m_roundUp ? 1 : 0);
+    if (magnitude > (negative ? kMaxNegative : kMaxPositive)) return DISP_E_OVERFLOW;
     // The magnitude fits, so the conversion to a signed count is exact
     // (-2^63 included, which C++20 defines as the two's complement value).
-    const auto bits = static_cast<std::uint64_t>(magnitude);
-    count = static_cast<std::int64_t>(negative ? 0 - bits : bits);
+    count = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
     return S_OK;
+}
+
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// The text most amounts arrive as, "-1.234,5678" or "1234,56": an optional
+// "-", whole digits grouped consistently or not, and a decimal part, nothing
+// else. Reads it the way AmountReader does and returns true; any other text,
+// and a whole part of more than 14 digits (which might not fit), returns false
+// for AmountReader to read.
+bool ReadPlain(std::string_view text, const NumberConventions& conv, std::int64_t& count) {
+    constexpr int kMaxWholeDigits = 14;  // 10^14 * kScale < 2^63
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t units = 0;
+    int whole = 0;
+    for (; p != end && IsDigit(*p); ++p, ++whole) units = units * 10 + static_cast<unsigned>(*p - '0');
+    const int leading = whole;
+    while (p != end && *p == conv.grouping) {
+        // Exactly three digits after each separator, with no digit after them.
+        if (leading == 0 || leading > 3 || end - p < 4 || !IsDigit(p[1]) || !IsDigit(p[2]) || !IsDigit(p[3]) ||
+            (end - p > 4 && IsDigit(p[4])))
+            return false;
+        units = units * 1000 + static_cast<unsigned>((p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0'));
+        whole += 3;
+        p += 4;
+    }
+    if (whole > kMaxWholeDigits) return false;
+    unsigned fraction = 0;
+    bool roundUp = false;
+    int decimals = 0;
+    if (p != end && *p == conv.decimal) {
+        static constexpr unsigned kPlace[] = {1000, 100, 10, 1};
+        for (++p; p != end && IsDigit(*p); ++p, ++decimals) {
+            if (decimals < 4) fraction += static_cast<unsigned>(*p - '0') * kPlace[decimals];
+            else if (decimals == 4) roundUp = *p >= '5';  // the fifth decimal alone rounds
+        }
+    }
+    if (p != end || (leading == 0 && decimals == 0)) return false;
+    const std::uint64_t magnitude = units * kScale + fraction + (roundUp ? 1 : 0);
+    count = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    return true;
 }
 
 std::string_view LocaleNameFromEnvironment() {
@@ -256,6 +310,7 @@ NumberConventions UserConventions() {
 }
 
 HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions, std::int64_t& count) {
+    if (ReadPlain(text, conventions, count)) return S_OK;
     return AmountReader(text, conventions).Read(count);
 }
 

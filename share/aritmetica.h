@@ -5,7 +5,15 @@
 #include <cstdint>
 #include <limits>
 
+#include <moneda/COleCurrency.h>
+
 namespace moneda_detail {
+
+// Pesetas per euro. CImporte converts at the exact rate; the amount texts
+// multiply and divide by its whole part, because the currency type's
+// arithmetic takes 32-bit integers.
+constexpr double kPesetasPorEuro = 166.386;
+constexpr std::int32_t kPesetasPorEuroEnteras = 166;
 
 // A double truncated toward zero into a signed 32-bit integer. A value that
 // has no 32-bit integral part (too large, too small, not a number) gives
@@ -30,6 +38,34 @@ inline bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 inline std::uint64_t Magnitud(std::int64_t valor) {
     const auto bits = static_cast<std::uint64_t>(valor);
     return valor < 0 ? 0 - bits : bits;
+}
+
+// An amount split for writing. Every writer of amounts splits the same way:
+// f = |v| mod kScale; cents = f / 100, plus one when f mod 100 is 50 or more
+// (half up on the magnitude, so the cents run 0-100 and each writer decides
+// what 100 carries); units = |v| / kScale. The sign is the count's own, so
+// -0,0049 keeps its "-". Exact for -2^63 too.
+struct Reparto {
+    bool negativo;
+    std::uint64_t unidades;
+    unsigned centimos;  // 0-100 before any carry
+};
+
+inline Reparto Repartir(std::int64_t cuenta) {
+    constexpr auto kEscala = static_cast<std::uint64_t>(COleCurrency::kScale);
+    const std::uint64_t magnitud = Magnitud(cuenta);
+    const auto f = static_cast<unsigned>(magnitud % kEscala);
+    return {cuenta < 0, magnitud / kEscala, f / 100 + (f % 100 >= 50 ? 1u : 0u)};
+}
+
+// The same with a hundred rounded cents carried into the units.
+inline Reparto RepartirConAcarreo(std::int64_t cuenta) {
+    Reparto r = Repartir(cuenta);
+    if (r.centimos == 100) {
+        r.centimos = 0;
+        ++r.unidades;
+    }
+    return r;
 }
 
 }  // namespace moneda_detail

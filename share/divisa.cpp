@@ -6,12 +6,10 @@
 // point. Spanish comes first so that every text the formatters write reads
 // back to its amount whatever the user's locale.
 //
-// An amount v (a count of ten-thousandths) is split the same way by every
-// formatter: f = |v| mod 10000; cents c = f / 100, plus one when f mod 100 is
-// 50 or more (half up on the magnitude, so c runs 0-100); units u = |v| / 10000.
-// The sign depends on v alone, so -0,0049 shows "-0,00". The formatters never
-// read the status: the failure marker -2^63 shows "-922.337.203.685.477,58".
-// The split works on the unsigned magnitude, exact for -2^63 too.
+// Every formatter splits an amount with moneda_detail::Repartir (half up on the
+// magnitude to cents 0-100, units apart, the sign the count's own), so
+// -0,0049 shows "-0,00". The formatters never read the status: the failure
+// marker -2^63 shows "-922.337.203.685.477,58".
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -24,6 +22,9 @@
 
 using moneda_detail::EsDigito;
 using moneda_detail::Magnitud;
+using moneda_detail::Repartir;
+using moneda_detail::RepartirConAcarreo;
+using moneda_detail::Reparto;
 
 namespace {
 
@@ -52,17 +53,14 @@ bool UsuarioLeeDistinto() {
            usuario.grouping != kSpanishConventions.grouping;
 }
 
-struct Reparto {
-    bool negativo;
-    std::uint64_t unidades;
-    unsigned centimos;  // 0-100 before any carry
-};
-
-Reparto Repartir(std::int64_t v) {
-    const std::uint64_t magnitud = Magnitud(v);
-    const auto f = static_cast<unsigned>(magnitud % 10000);
-    return {v < 0, magnitud / 10000, f / 100 + (f % 100 >= 50 ? 1u : 0u)};
-}
+// ".000" to ".999": a group with the separator in front, written in one copy.
+constexpr std::array<std::array<char, 4>, 1000> kGrupos = [] {
+    std::array<std::array<char, 4>, 1000> t{};
+    for (int g = 0; g < 1000; ++g)
+        t[g] = {'.', static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
+                static_cast<char>('0' + g % 10)};
+    return t;
+}();
 
 // The digits of m written backwards from `end`, with "." in front of the 4th,
 // 7th, 10th and 13th digit from the right and nowhere else (a magnitude of 16
@@ -71,23 +69,27 @@ Reparto Repartir(std::int64_t v) {
 char* EscribirAgrupado(std::uint64_t m, char* end, int& digitos) {
     char* p = end;
     int k = 0;
-    if (m == 0) {
-        *--p = '0';
-        k = 1;
+    for (; m >= 1000 && k < 12; m /= 1000, k += 3) {
+        p -= 4;
+        std::memcpy(p, kGrupos[m % 1000].data(), 4);
     }
-    while (m != 0) {
-        if (k == 3 || k == 6 || k == 9 || k == 12) *--p = '.';
+    do {
         *--p = static_cast<char>('0' + m % 10);
         m /= 10;
         ++k;
-    }
+    } while (m != 0);
     digitos = k;
     return p;
 }
 
-// Sign, grouped units and, when wanted, "," and two cent digits.
-CString TextoDeImporte(bool negativo, std::uint64_t unidades, int centimos) {
-    std::array<char, 40> buffer;
+// Room for the longest amount text, 23 bytes: "-", the 15 whole digits of
+// 2^63 / 10^4 with four ".", "," and two cent digits.
+constexpr std::size_t kLargoImporte = 32;
+using BufferDeImporte = std::array<char, kLargoImporte>;
+
+// Sign, grouped units and, when wanted, "," and two cent digits, written at
+// the end of the buffer; the view is the text.
+std::string_view EscribirImporte(BufferDeImporte& buffer, bool negativo, std::uint64_t unidades, int centimos) {
     char* end = buffer.data() + buffer.size();
     char* p = end;
     if (centimos >= 0) {
@@ -98,7 +100,12 @@ CString TextoDeImporte(bool negativo, std::uint64_t unidades, int centimos) {
     int digitos;
     p = EscribirAgrupado(unidades, p, digitos);
     if (negativo) *--p = '-';
-    return CString(std::string_view(p, static_cast<std::size_t>(end - p)));
+    return std::string_view(p, static_cast<std::size_t>(end - p));
+}
+
+CString TextoDeImporte(bool negativo, std::uint64_t unidades, int centimos) {
+    BufferDeImporte buffer;
+    return CString(EscribirImporte(buffer, negativo, unidades, centimos));
 }
 
 constexpr int kSinCentimos = -1;
@@ -125,12 +132,14 @@ COleCurrency TextoAMoneda(CString texto) {
 }
 
 CString MonedaATexto(COleCurrency importe) {
-    Reparto r = Repartir(importe.m_cur);
-    if (r.centimos == 100) {
-        r.centimos = 0;
-        ++r.unidades;
-    }
+    const Reparto r = RepartirConAcarreo(importe.m_cur);
     return TextoDeImporte(r.negativo, r.unidades, static_cast<int>(r.centimos));
+}
+
+void MonedaATexto(COleCurrency importe, std::string& salida) {
+    const Reparto r = RepartirConAcarreo(importe.m_cur);
+    BufferDeImporte buffer;
+    salida += EscribirImporte(buffer, r.negativo, r.unidades, static_cast<int>(r.centimos));
 }
 
 CString MonedaATextoEntero(COleCurrency importe) {
@@ -142,20 +151,22 @@ CString MonedaATextoEntero(COleCurrency importe) {
 CString EurosAPesetasTexto(COleCurrency importe) {
     // The rounding works on the cents already rounded by the split, so a
     // product ending in 0,4950 or more rounds up.
-    Reparto r = Repartir((importe * 166).m_cur);
+    Reparto r = Repartir((importe * moneda_detail::kPesetasPorEuroEnteras).m_cur);
     if (r.centimos >= 50) ++r.unidades;
     return TextoDeImporte(r.negativo, r.unidades, kSinCentimos);
 }
 
-CString PesetasAEurosTexto(COleCurrency importe) { return MonedaATexto(importe / 166); }
+CString PesetasAEurosTexto(COleCurrency importe) {
+    return MonedaATexto(importe / moneda_detail::kPesetasPorEuroEnteras);
+}
 
 COleCurrency RedondearMoneda(COleCurrency importe) {
     // Half away from zero to a multiple of 100 ten-thousandths. The units are
     // kept in 64 bits, so every amount rounds right; the result cannot leave
     // the range, since the largest magnitudes end in ,5807 and ,5808.
     const std::int64_t v = importe.m_cur;
-    std::int64_t unidades = v / 10000;
-    const std::int64_t resto = v % 10000;
+    std::int64_t unidades = v / COleCurrency::kScale;
+    const std::int64_t resto = v % COleCurrency::kScale;
     std::int64_t centimos = resto / 100;
     const std::int64_t medio = resto % 100 < 0 ? -(resto % 100) : resto % 100;
     if (medio >= 50) {
@@ -165,7 +176,7 @@ COleCurrency RedondearMoneda(COleCurrency importe) {
             ++unidades;
         }
     }
-    return COleCurrency::FromCount(unidades * 10000 + centimos * 100);
+    return COleCurrency::FromCount(unidades * COleCurrency::kScale + centimos * 100);
 }
 
 CString EnteroATexto(long long valor, int sinRelleno, int ancho) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kPesetasPorEuro = 166.386;
+using moneda_detail::kPesetasPorEuro;
 
 // The AsignarTexto reader's states: reading whole digits, just after a
 // decimal mark, and just after a character outside the amount syntax. The
@@ -62,9 +62,9 @@ CString FormatoCuota(double x) {
     return CString(std::move(texto));
 }
 
-CImporte DesdeTexto(CString texto) {
+CImporte DesdeTexto(const CString& texto) {
     CImporte importe;
-    importe.AsignarTexto(std::move(texto));
+    importe.AsignarTexto(texto);
     return importe;
 }
 
@@ -80,7 +80,7 @@ void CImporte::AsignarPesetas(std::int32_t pesetas) {
     m_centimos = RedondearSaturado(pesetas * 100.0 / kPesetasPorEuro);
 }
 
-void CImporte::AsignarTexto(CString texto) {
+void CImporte::AsignarTexto(const CString& texto) {
     const std::string_view t = texto.View();
     int e = kEntero;
     bool negativo = false;

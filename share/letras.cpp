@@ -26,6 +26,8 @@
 #include <moneda/moneda.h>
 
 using moneda_detail::Magnitud;
+using moneda_detail::RepartirConAcarreo;
+using moneda_detail::Reparto;
 
 namespace {
 
@@ -92,21 +94,24 @@ constexpr std::uint64_t kMillon = 1000000;
 //
 // Re-casing touches only ASCII letters, one byte at a time, so casing the
 // whole text equals casing each word: the words are cased once, at compile
-// time, and a result is written already in its case. Each word sits in a
-// slot of 16 bytes, the longest word (" Cuatrocientos") being 14, so that one
-// fixed-size copy writes any word.
+// time, and a result is written already in its case. Each word sits in an
+// aligned slot of 16 bytes, the longest word (" Cuatrocientos") being 14, so
+// that one fixed-size copy writes any word; the slot's last byte holds the
+// word's length.
 
-struct Ranura {
+struct alignas(16) Ranura {
     std::array<char, 16> letras{};
-    unsigned char largo = 0;
+    constexpr unsigned char Largo() const { return static_cast<unsigned char>(letras[15]); }
+    constexpr void Anadir(char c) { letras[static_cast<unsigned char>(letras[15]++)] = c; }
 };
 
 constexpr Ranura Casada(Palabra palabra, int caso) {
+    if (palabra.size() > 15) throw "a word longer than its slot";  // stops the compilation
     Ranura r;
     for (char c : palabra) {
         if (caso == kMayusculas && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (caso == kMinusculas && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        r.letras[r.largo++] = c;
+        r.Anadir(c);
     }
     return r;
 }
@@ -241,10 +246,12 @@ constexpr TablasDeGrupo kGrupos = HacerTablas();
 
 // The words of 0-99 joined once per case and gender class, so that a group
 // writes two pieces (hundreds, then tens and units) instead of four words.
-// The longest, " Veinticuatro" or " Cincuenta y Cuatro", fits a 32-byte slot.
-struct Frase {
+// The longest, " Veinticuatro" or " Cincuenta y Cuatro", fits an aligned
+// 32-byte slot, whose last byte holds the length.
+struct alignas(32) Frase {
     std::array<char, 32> letras{};
-    unsigned char largo = 0;
+    constexpr unsigned char Largo() const { return static_cast<unsigned char>(letras[31]); }
+    constexpr void Anadir(char c) { letras[static_cast<unsigned char>(letras[31]++)] = c; }
 };
 
 using FrasesDeCaso = std::array<std::array<Frase, 100>, kClases>;
@@ -257,13 +264,30 @@ constexpr std::array<FrasesDeCaso, 3> HacerFrases() {
                 Frase& f = frases[caso][clase][n];
                 for (unsigned char id : kGrupos.decenasYUnidades[clase][n]) {
                     const Ranura& palabra = kVocabularios[caso][id];
-                    for (unsigned char i = 0; i < palabra.largo; ++i) f.letras[f.largo++] = palabra.letras[i];
+                    if (f.Largo() + palabra.Largo() > 31) throw "a phrase longer than its slot";
+                    for (unsigned char i = 0; i < palabra.Largo(); ++i) f.Anadir(palabra.letras[i]);
                 }
             }
     return frases;
 }
 
 constexpr std::array<FrasesDeCaso, 3> kFrases = HacerFrases();
+
+// The hundreds words by case, gender class, hundreds digit and whether the
+// rest of the group is zero, looked up in one step.
+using CentenasDeCaso = std::array<std::array<std::array<Ranura, 2>, 10>, kClases>;
+
+constexpr std::array<CentenasDeCaso, 3> HacerCentenas() {
+    std::array<CentenasDeCaso, 3> t{};
+    for (std::size_t caso = 0; caso < 3; ++caso)
+        for (std::size_t clase = 0; clase < kClases; ++clase)
+            for (std::size_t h = 0; h < 10; ++h)
+                for (std::size_t cero = 0; cero < 2; ++cero)
+                    t[caso][clase][h][cero] = kVocabularios[caso][kGrupos.centenas[clase][h][cero]];
+    return t;
+}
+
+constexpr std::array<CentenasDeCaso, 3> kCentenas = HacerCentenas();
 
 // The place of a case code's words in kVocabularios and kFrases.
 std::size_t IndiceDeCaso(int caso) { return caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2; }
@@ -289,22 +313,34 @@ public:
     Escritor(const Escritor&) = delete;
     Escritor& operator=(const Escritor&) = delete;
 
+    // Each copy reads the end and the length before it writes and stores the
+    // new end after, so that the end stays in a register from word to word:
+    // the bytes written could alias m_fin, and a copy between storing and
+    // reading it would send every word through memory.
     Escritor& operator+=(const Ranura& palabra) {
-        std::memcpy(m_fin, palabra.letras.data(), palabra.letras.size());
-        m_fin += palabra.largo;
+        char* const fin = m_fin;
+        const unsigned char largo = palabra.Largo();
+        std::memcpy(fin, palabra.letras.data(), palabra.letras.size());
+        m_fin = fin + largo;
         return *this;
     }
     Escritor& operator+=(const Frase& frase) {
-        std::memcpy(m_fin, frase.letras.data(), frase.letras.size());
-        m_fin += frase.largo;
+        char* const fin = m_fin;
+        const unsigned char largo = frase.Largo();
+        std::memcpy(fin, frase.letras.data(), frase.letras.size());
+        m_fin = fin + largo;
         return *this;
     }
     Escritor& operator+=(Palabra palabra) {
-        std::memcpy(m_fin, palabra.data(), palabra.size());
-        m_fin += palabra.size();
+        char* const fin = m_fin;
+        std::memcpy(fin, palabra.data(), palabra.size());
+        m_fin = fin + palabra.size();
         return *this;
     }
-    CString Texto() const { return CString(std::string_view(m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data()))); }
+    std::string_view Vista() const { return {m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data())}; }
+    CString Texto() const { return CString(Vista()); }
+    // Appended to the caller's text; no allocation while its capacity holds.
+    void AnadirA(std::string& salida) const { salida += Vista(); }
 
 private:
     std::array<char, 512> m_texto;
@@ -314,7 +350,7 @@ private:
 // The words of a group of 1-999, written whole.
 void AnadirGrupo(Escritor& t, std::uint64_t n, std::size_t clase, std::size_t caso) {
     const std::uint64_t resto = n % 100;
-    t += kVocabularios[caso][kGrupos.centenas[clase][n / 100][resto == 0 ? 1 : 0]];
+    t += kCentenas[caso][clase][n / 100][resto == 0 ? 1 : 0];
     t += kFrases[caso][clase][resto];
 }
 
@@ -364,6 +400,12 @@ CString NumeroALetras(long long numero, int genero, int caso) {
     return t.Texto();
 }
 
+void NumeroALetras(long long numero, int genero, int caso, std::string& salida) {
+    Escritor t;
+    AnadirNumero(t, Magnitud(numero), genero, caso);
+    t.AnadirA(salida);
+}
+
 CString NumeroALetras(long numero, int genero, int caso) {
     return NumeroALetras(static_cast<long long>(numero), genero, caso);
 }
@@ -372,43 +414,36 @@ CString NumeroALetras(int numero, int genero, int caso) {
     return NumeroALetras(static_cast<long long>(numero), genero, caso);
 }
 
-CString ImporteEnLetras(COleCurrency importe) {
-    // Half away from zero to whole cents, on the magnitude of the count of
-    // ten-thousandths; a hundred rounded cents carry into the euros.
-    const std::int64_t v = importe.m_cur;
-    const std::uint64_t magnitud = Magnitud(v);
-    const std::uint64_t resto = magnitud % 10000;
-    std::uint64_t centimos = resto / 100 + (resto % 100 >= 50 ? 1 : 0);
-    std::uint64_t euros = magnitud / 10000;
-    if (centimos == 100) {
-        centimos = 0;
-        ++euros;
-    }
-    if (euros == 0 && centimos == 0) return CString(kCeroImporte);  // no sign on zero
+namespace {
 
-    // The number words in small letters, the fixed words as they are.
-    Escritor t;
-    if (v < 0) t += kMenosImporte;
-    if (euros > 0) {
-        AnadirNumero(t, euros, kMasculino, kMinusculas);
-        t += kEuros;
-        if (centimos > 0) t += kCon;
+// ImporteEnLetras: half up on the magnitude to whole cents, a hundred rounded
+// cents carried into the euros; the number words in small letters, the fixed
+// words as they are, and zero without a sign.
+void EscribirImporteEnLetras(Escritor& t, COleCurrency importe) {
+    const Reparto r = RepartirConAcarreo(importe.m_cur);
+    if (r.unidades == 0 && r.centimos == 0) {
+        t += kCeroImporte;
+        return;
     }
-    if (centimos > 0) {
-        AnadirNumero(t, centimos, kMasculino, kMinusculas);
+    if (r.negativo) t += kMenosImporte;
+    if (r.unidades > 0) {
+        AnadirNumero(t, r.unidades, kMasculino, kMinusculas);
+        t += kEuros;
+        if (r.centimos > 0) t += kCon;
+    }
+    if (r.centimos > 0) {
+        AnadirNumero(t, r.centimos, kMasculino, kMinusculas);
         t += kCentimosImporte;
     }
-    return t.Texto();
 }
 
-CString CImporte::EurosEnLetras(int caso) const {
-    // Whole euros truncate toward zero on the magnitude; the cents are exact,
-    // the last two digits of the held count. Every word, the fixed ones too,
-    // takes the case.
+// CImporte::EurosEnLetras: whole euros truncate toward zero on the magnitude;
+// the cents are exact, the last two digits of the held count. Every word, the
+// fixed ones too, takes the case.
+void EscribirEurosEnLetras(Escritor& t, std::int32_t centimosTotales, int caso) {
     const Vocabulario& v = EnCaso(caso);
-    const std::uint64_t magnitud = Magnitud(m_centimos);
-    Escritor t;
-    if (m_centimos < 0) t += v[kIdMenos];
+    const std::uint64_t magnitud = Magnitud(centimosTotales);
+    if (centimosTotales < 0) t += v[kIdMenos];
     AnadirNumero(t, magnitud / 100, kMasculino, caso);
     t += v[kIdEuros];
     if (const std::uint64_t centimos = magnitud % 100; centimos != 0) {
@@ -416,15 +451,49 @@ CString CImporte::EurosEnLetras(int caso) const {
         AnadirNumero(t, centimos, kMasculino, caso);
         t += v[kIdCentimos];
     }
-    return t.Texto();
 }
 
-CString CImporte::PesetasEnLetras(int caso) const {
+void EscribirPesetasEnLetras(Escritor& t, std::int32_t pesetas, int caso) {
     const Vocabulario& v = EnCaso(caso);
-    const std::int32_t pesetas = Pesetas();
-    Escritor t;
     if (pesetas < 0) t += v[kIdMenos];
     AnadirNumero(t, Magnitud(pesetas), kFemenino, caso);
     t += v[kIdPesetas];
+}
+
+}  // namespace
+
+CString ImporteEnLetras(COleCurrency importe) {
+    Escritor t;
+    EscribirImporteEnLetras(t, importe);
     return t.Texto();
+}
+
+void ImporteEnLetras(COleCurrency importe, std::string& salida) {
+    Escritor t;
+    EscribirImporteEnLetras(t, importe);
+    t.AnadirA(salida);
+}
+
+CString CImporte::EurosEnLetras(int caso) const {
+    Escritor t;
+    EscribirEurosEnLetras(t, m_centimos, caso);
+    return t.Texto();
+}
+
+void CImporte::EurosEnLetras(int caso, std::string& salida) const {
+    Escritor t;
+    EscribirEurosEnLetras(t, m_centimos, caso);
+    t.AnadirA(salida);
+}
+
+CString CImporte::PesetasEnLetras(int caso) const {
+    Escritor t;
+    EscribirPesetasEnLetras(t, Pesetas(), caso);
+    return t.Texto();
+}
+
+void CImporte::PesetasEnLetras(int caso, std::string& salida) const {
+    Escritor t;
+    EscribirPesetasEnLetras(t, Pesetas(), caso);
+    t.AnadirA(salida);
 }

@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 TEST(MonedaATexto, RoundsCentsHalfUpOnTheMagnitude) {
-    ExpectTexts(MonedaATexto, {
+    ExpectTexts([](COleCurrency v) { return MonedaATexto(v); }, {
         {0, "0,00"}, {1000000, "100,00"}, {12345678950, "1.234.567,90"}, {9999950, "1.000,00"},
         {9999949, "999,99"}, {-123456, "-12,35"}, {-50, "-0,01"}, {-49, "-0,00"},
         {kMin, "-922.337.203.685.477,58"}, {kMax, "922.337.203.685.477,58"},

@@ -84,6 +84,13 @@ TEST(ParseAmount, TheEndsOfTheRange) {
         {"(922337203685477,5808)", S_OK, INT64_MIN},
         {"-922337203685477,5809", kRange, 0},
         {"99999999999999999999999999999999999999999999", kRange, 0},
+        // Fourteen whole digits and fifteen, grouped or not, with and without
+        // leading zeros, and a lone sign or separator.
+        {"99999999999999,99995", S_OK, 1000000000000000000},
+        {"-99.999.999.999.999,9999", S_OK, -999999999999999999},
+        {"999999999999999,9999", kRange, 0}, {"900.000.000.000.000", S_OK, 9000000000000000000},
+        {"000000000000000000000012,5", S_OK, 125000}, {"-", kNaN, 0}, {",", kNaN, 0}, {"-,5", S_OK, -5000},
+        {"5,", S_OK, 50000}, {"1.234,", S_OK, 12340000}, {".234", kNaN, 0}, {"1.234.", kNaN, 0},
         // A syntax fault is reported as such even in a huge number.
         {"99999999999999999999999999999999999999999999x", kNaN, 0},
     });

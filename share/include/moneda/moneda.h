@@ -1,11 +1,14 @@
 // moneda: Spanish money and text routines.
 //
-// Texts are CString values of code page 1252 bytes, taken and returned by
-// value; no routine keeps state between calls, and every routine answers every
-// input without an error: unreadable text reads as zero, checks answer 1 or 0,
-// look-ups answer a fixed text. Spanish notation throughout: "-" before a
-// negative value, "." between groups of three whole digits, "," before the
-// decimals ("-1.234,56").
+// Texts are CString values of code page 1252 bytes, returned by value and
+// taken by value or by const reference. The writers most used in bulk also
+// have a form that appends to a caller's std::string (`salida`, last), which
+// allocates nothing while the string's capacity holds the text; it appends the
+// very bytes the by-value form returns. No routine keeps state between calls,
+// and every routine answers every input without an error: unreadable text
+// reads as zero, checks answer 1 or 0, look-ups answer a fixed text. Spanish
+// notation throughout: "-" before a negative value, "." between groups of
+// three whole digits, "," before the decimals ("-1.234,56").
 //
 // Each family lives in a source file of its own:
 //   divisa.cpp           currency amounts as text, integer text builders
@@ -23,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <moneda/COleCurrency.h>
 #include <moneda/COleDateTime.h>
@@ -42,6 +46,8 @@ MONEDA_API COleCurrency TextoAMoneda(CString texto);
 
 // The amount rounded to cents (half up on the magnitude): "-1.234,57".
 MONEDA_API CString MonedaATexto(COleCurrency importe);
+// MonedaATexto's text appended to salida (at most 23 bytes).
+MONEDA_API void MonedaATexto(COleCurrency importe, std::string& salida);
 // The whole units as MonedaATexto shows them before the comma: "-1.234".
 MONEDA_API CString MonedaATextoEntero(COleCurrency importe);
 // The amount times 166, rounded to whole units: "166.000".
@@ -131,7 +137,7 @@ public:
     void AsignarPesetas(std::int32_t pesetas);
     // Reads euros with "," or "." before at most two decimals, the third
     // rounding half up: "12,345" gives 1235 cents, "-12" gives -1200.
-    void AsignarTexto(CString texto);
+    void AsignarTexto(const CString& texto);
     // DoubleATexto of Euros() with the same arguments: "1.234,50".
     CString EurosATexto(int sinRelleno, int ancho) const;
     // EnteroATexto of Pesetas() with the same arguments: "1.000".
@@ -147,6 +153,9 @@ public:
     CString EurosEnLetras(int caso) const;
     // Pesetas() in words, feminine: " Ciento Sesenta y Seis Pesetas".
     CString PesetasEnLetras(int caso) const;
+    // The words appended to salida.
+    void EurosEnLetras(int caso, std::string& salida) const;
+    void PesetasEnLetras(int caso, std::string& salida) const;
 
     // The amount in whole euro cents.
     std::int32_t m_centimos = 0;
@@ -167,6 +176,10 @@ MONEDA_API CString NumeroALetras(int numero, int genero, int caso);
 // The amount rounded to cents half away from zero, in small words:
 // " un Euros con un céntimos"; "cero Euros" for an amount that rounds to zero.
 MONEDA_API CString ImporteEnLetras(COleCurrency importe);
+// The words appended to salida, for spelling many numbers and amounts into
+// one reused string.
+MONEDA_API void NumeroALetras(long long numero, int genero, int caso, std::string& salida);
+MONEDA_API void ImporteEnLetras(COleCurrency importe, std::string& salida);
 
 // The month of the date in small letters ("marzo"), or "--- ERROR EN MES ---".
 MONEDA_API CString MesEnLetras(COleDateTime fecha);

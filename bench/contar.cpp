@@ -1,0 +1,54 @@
+// Calls one routine N times on the benchmark's inputs, for instruction counts:
+//
+//   valgrind --tool=callgrind moneda_contar ComputeBreakdown 10000
+//
+// The inputs are made whatever N is, so the difference between two counts
+// with different N is the cost of the calls alone. Routines: ComputeBreakdown,
+// TextoAMoneda, MonedaATexto, NumeroALetras.
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "Breakdown.h"
+#include "entradas.h"
+#include <moneda/moneda.h>
+
+namespace {
+
+volatile std::size_t g_sumidero;  // keeps every result alive
+
+template <typename Llamada>
+void Llamar(long n, Llamada llamada) {
+    for (long k = 0; k < n; ++k) g_sumidero = g_sumidero + llamada(static_cast<std::size_t>(k) & entradas::kMascara);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: moneda_contar ROUTINE N\n");
+        return 2;
+    }
+    setenv("LC_ALL", "es_ES.UTF-8", 1);
+    const std::string_view rutina = argv[1];
+    const long n = std::strtol(argv[2], nullptr, 10);
+    const entradas::Entradas& e = entradas::E();
+    if (rutina == "ComputeBreakdown")
+        Llamar(n, [&](std::size_t i) {
+            return ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i]).base.Str().size();
+        });
+    else if (rutina == "TextoAMoneda")
+        Llamar(n, [&](std::size_t i) { return static_cast<std::size_t>(TextoAMoneda(e.tecleados[i]).m_cur); });
+    else if (rutina == "MonedaATexto")
+        Llamar(n, [&](std::size_t i) { return MonedaATexto(COleCurrency::FromCount(e.cuentas[i])).Str().size(); });
+    else if (rutina == "NumeroALetras")
+        Llamar(n, [&](std::size_t i) {
+            const auto& x = e.numeros[i];
+            return NumeroALetras(x.valor, x.genero, x.caso).Str().size();
+        });
+    else {
+        std::fprintf(stderr, "moneda_contar: unknown routine '%s'\n", argv[1]);
+        return 2;
+    }
+    return 0;
+}

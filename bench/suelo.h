@@ -1,0 +1,121 @@
+// The floors of the routines with words: the least code that writes the same
+// bytes as NumeroALetras, ImporteEnLetras and CImporte::EurosEnLetras, by
+// copying fragments made once at start-up, each fragment the whole text of a
+// group of three digits (" Doscientas Treinta y Una") or a fixed word, already
+// in its letter case. A number costs at most one copy per group and per unit
+// word; nothing is decided a word at a time and nothing is allocated.
+//
+// A floor writes at p and returns the end; the buffer must hold 512 bytes.
+// The benchmark checks every floor byte for byte against its routine on the
+// inputs it times, before it times anything.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace suelo {
+
+// A fragment in a fixed slot, so that one fixed-size copy writes it.
+struct Trozo {
+    std::array<char, 48> letras{};
+    std::size_t largo = 0;
+};
+
+inline char* Copiar(char* p, const Trozo& t) {
+    std::memcpy(p, t.letras.data(), t.letras.size());
+    return p + t.largo;
+}
+
+// The fragments in the three letter cases (0 capitals, 1 small, 2 as built)
+// and the four gender classes (0, 1, 2 and every other code).
+struct Fragmentos {
+    std::array<std::array<std::array<Trozo, 1000>, 4>, 3> grupos;  // [caso][clase][0-999]
+    std::array<Trozo, 3> cero, mil, unMillon, millones;             // by caso
+    std::array<Trozo, 3> menos, euros, con, centimos;               // CImporte's words, by caso
+};
+
+// Made before main runs, once.
+extern const Fragmentos& kFragmentos;
+inline const Fragmentos& Tabla() { return kFragmentos; }
+
+inline int Caso(int caso) { return caso == 0 ? 0 : caso == 1 ? 1 : 2; }
+inline int Clase(int genero) { return genero >= 0 && genero <= 2 ? genero : 3; }
+
+// NumeroALetras on a magnitude, in case index `caso`, counts in `cuentas`.
+inline char* Numero(char* p, std::uint64_t n, int clase, int caso, int cuentas) {
+    const Fragmentos& f = Tabla();
+    if (n == 0) return Copiar(p, f.cero[caso]);
+    if (n >= 1000000) {
+        const std::uint64_t m = n / 1000000;
+        if (m == 1) {
+            p = Copiar(p, f.unMillon[caso]);
+        } else {
+            p = m < 1000 ? Copiar(p, f.grupos[cuentas][0][m]) : Numero(p, m, 0, cuentas, cuentas);
+            p = Copiar(p, f.millones[caso]);
+        }
+        n %= 1000000;
+    }
+    if (n >= 1000) {
+        const std::uint64_t k = n / 1000;
+        if (k != 1) p = Copiar(p, f.grupos[cuentas][clase][k]);
+        p = Copiar(p, f.mil[caso]);
+        n %= 1000;
+    }
+    return Copiar(p, f.grupos[caso][clase][n]);  // group 0 is the empty fragment
+}
+
+inline char* NumeroALetras(char* p, long long numero, int genero, int caso) {
+    const std::uint64_t m = numero < 0 ? 0 - static_cast<std::uint64_t>(numero) : static_cast<std::uint64_t>(numero);
+    const int c = Caso(caso);
+    return Numero(p, m, Clase(genero), c, caso == 0 ? 0 : 1);
+}
+
+inline char* Literal(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+// ImporteEnLetras on a count of ten-thousandths.
+inline char* ImporteEnLetras(char* p, std::int64_t cuenta) {
+    const std::uint64_t m = cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
+    const auto resto = static_cast<unsigned>(m % 10000);
+    std::uint64_t euros = m / 10000;
+    unsigned centimos = resto / 100 + (resto % 100 >= 50 ? 1 : 0);
+    if (centimos == 100) {
+        centimos = 0;
+        ++euros;
+    }
+    if (euros == 0 && centimos == 0) return Literal(p, "cero Euros");
+    if (cuenta < 0) p = Literal(p, "menos ");
+    if (euros > 0) {
+        p = Numero(p, euros, 0, 1, 1);
+        p = Literal(p, centimos > 0 ? std::string_view(" Euros con") : std::string_view(" Euros"));
+    }
+    if (centimos > 0) {
+        p = Copiar(p, Tabla().grupos[1][0][centimos]);
+        p = Literal(p, " c\xE9ntimos");
+    }
+    return p;
+}
+
+// CImporte::EurosEnLetras on a count of cents.
+inline char* EurosEnLetras(char* p, std::int32_t centimos, int caso) {
+    const Fragmentos& f = Tabla();
+    const int c = Caso(caso);
+    const std::uint64_t m = centimos < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(centimos))
+                                         : static_cast<std::uint64_t>(centimos);
+    if (centimos < 0) p = Copiar(p, f.menos[c]);
+    p = Numero(p, m / 100, 0, c, caso == 0 ? 0 : 1);
+    p = Copiar(p, f.euros[c]);
+    if (m % 100 != 0) {
+        p = Copiar(p, f.con[c]);
+        p = Copiar(p, f.grupos[c][0][m % 100]);
+        p = Copiar(p, f.centimos[c]);
+    }
+    return p;
+}
+
+}  // namespace suelo
