@@ -6,8 +6,15 @@
 #include "Resources.h"
 
 QPixmap AfxLoadBitmapImage(UINT id) {
-    for (const auto& [bitmapId, file] : AfxGetResourceTable().bitmaps)
-        if (bitmapId == id) return QPixmap(QString::fromUtf8(file));
+    for (const auto& [bitmapId, file] : AfxGetResourceTable().bitmaps) {
+        if (bitmapId != id) continue;
+        // The resources' bitmaps are BMP files, which the toolkit reads
+        // itself: naming the format spares probing (and loading) every
+        // image plugin to guess it.
+        QImageReader reader(QString::fromUtf8(file), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }
     return {};
 }
 

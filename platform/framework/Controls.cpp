@@ -210,8 +210,13 @@ int ComboControl::AddString(const QString& text) {
     return index;
 }
 
+void ComboControl::showPopup() {
+    m_poppedUp = true;
+    QComboBox::showPopup();
+}
+
 void ComboControl::hidePopup() {
-    const bool wasOpen = view()->isVisible();
+    const bool wasOpen = m_poppedUp && view()->isVisible();
     QComboBox::hidePopup();
     if (wasOpen && onCloseUp) onCloseUp();
 }
