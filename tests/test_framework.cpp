@@ -3,6 +3,9 @@
 // desktop opener's answers.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -63,6 +66,8 @@ private slots:
     void shellAnswersWithoutOpening_data();
     void shellAnswersWithoutOpening();
     void enterSendsTheFocusedOrDefaultButton();
+    void iconImagesAreTheToolkitsReading_data();
+    void iconImagesAreTheToolkitsReading();
 };
 
 void FrameworkTest::everyByteComesBack() {
@@ -205,6 +210,38 @@ void FrameworkTest::enterSendsTheFocusedOrDefaultButton() {
         QTest::keyClick(window, Qt::Key_Return);
     });
     QCOMPARE(result, IDOK);
+}
+
+void FrameworkTest::iconImagesAreTheToolkitsReading_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the calculator's icon: 16 colours and a mask") << QStringLiteral(":/res/corvello.ico");
+    // Files the toolkit writes: 32 bits a pixel, with partial transparency.
+    for (int size : {1, 17, 48}) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                image.setPixel(x, y, qRgba(x * 13 % 256, y * 29 % 256, (x ^ y) * 7 % 256, (x + y) * 40 % 256));
+        const QString file = QDir::temp().filePath(QStringLiteral("corvello-icon-%1.ico").arg(size));
+        QVERIFY(QImageWriter(file, "ico").write(image));
+        QTest::newRow(qPrintable(QStringLiteral("written, %1 pixels square").arg(size))) << file;
+    }
+}
+
+void FrameworkTest::iconImagesAreTheToolkitsReading() {
+    QFETCH(QString, file);
+    // What shows is the same: colours where a pixel is opaque, nothing where
+    // the mask makes it transparent.
+    auto shown = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    QList<QImage> expected;
+    QImageReader reader(file, "ico");
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull()) expected.append(shown(image));
+    } while (reader.jumpToNextImage());
+    const QList<QImage> images = AfxReadIconImages(file);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(images.size(), expected.size());
+    for (qsizetype i = 0; i < images.size(); ++i) QCOMPARE(shown(images[i]), expected[i]);
 }
 
 QTEST_MAIN(FrameworkTest)

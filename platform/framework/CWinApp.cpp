@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -99,15 +98,9 @@ HICON CWinApp::LoadIcon(UINT id) const {
     if (auto it = loaded.find(id); it != loaded.end()) return &it->second;
     for (const auto& [iconId, file] : AfxGetResourceTable().icons) {
         if (iconId != id) continue;
-        // Every image of the ICO file, read by the one plugin that reads
-        // ICO: no icon engine is looked for, no other plugin probed.
         QIcon icon;
-        QImageReader reader(QString::fromUtf8(file), "ico");
-        reader.setAutoDetectImageFormat(false);
-        do {
-            const QImage image = reader.read();
-            if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-        } while (reader.jumpToNextImage());
+        for (const QImage& image : AfxReadIconImages(QString::fromUtf8(file)))
+            icon.addPixmap(QPixmap::fromImage(image));
         if (icon.availableSizes().isEmpty()) return nullptr;
         return &loaded.emplace(id, HICON__{icon}).first->second;
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 
 #include "WinDefs.h"
@@ -29,3 +31,8 @@ inline HWND HandleFromWidget(QWidget* widget) { return reinterpret_cast<HWND>(wi
 // Loads an image file of the application's resources; a null pixmap when the
 // id is not in the table or the file cannot be read.
 QPixmap AfxLoadBitmapImage(UINT id);
+
+// The images of an ICO file, in the file's order; none when it cannot be
+// read. Read without the toolkit's image plugins, so that no plugin is
+// loaded for an icon.
+QList<QImage> AfxReadIconImages(const QString& file);
