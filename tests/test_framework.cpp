@@ -66,6 +66,8 @@ private slots:
     void shellAnswersWithoutOpening_data();
     void shellAnswersWithoutOpening();
     void enterSendsTheFocusedOrDefaultButton();
+    void bitmapsAreTheToolkitsReading_data();
+    void bitmapsAreTheToolkitsReading();
     void iconImagesAreTheToolkitsReading_data();
     void iconImagesAreTheToolkitsReading();
 };
@@ -210,6 +212,32 @@ void FrameworkTest::enterSendsTheFocusedOrDefaultButton() {
         QTest::keyClick(window, Qt::Key_Return);
     });
     QCOMPARE(result, IDOK);
+}
+
+void FrameworkTest::bitmapsAreTheToolkitsReading_data() {
+    QTest::addColumn<QString>("file");
+    for (const auto& [id, file] : AfxGetResourceTable().bitmaps)
+        QTest::newRow(qPrintable(QStringLiteral("bitmap %1").arg(id))) << QString::fromUtf8(file);
+    // Files the toolkit writes, with rows that need padding: 1, 8 and 24 bits a pixel.
+    const std::pair<QImage::Format, const char*> kinds[] = {
+        {QImage::Format_Mono, "1 bit"}, {QImage::Format_Indexed8, "8 bits"}, {QImage::Format_RGB32, "24 bits"}};
+    for (const auto& [format, kind] : kinds) {
+        QImage image(13, 7, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 19 % 256, y * 37 % 256, (x * y) % 2 ? 255 : 0));
+        image = image.convertToFormat(format);
+        const QString file = QDir::temp().filePath(QStringLiteral("corvello-bitmap-%1.bmp").arg(int(format)));
+        QVERIFY(QImageWriter(file, "bmp").write(image));
+        QTest::newRow(qPrintable(QStringLiteral("written, %1 a pixel").arg(QLatin1String(kind)))) << file;
+    }
+}
+
+void FrameworkTest::bitmapsAreTheToolkitsReading() {
+    QFETCH(QString, file);
+    const QImage expected = QImage(file, "bmp").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(AfxReadBmpImage(file).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void FrameworkTest::iconImagesAreTheToolkitsReading_data() {

@@ -32,7 +32,9 @@ inline HWND HandleFromWidget(QWidget* widget) { return reinterpret_cast<HWND>(wi
 // id is not in the table or the file cannot be read.
 QPixmap AfxLoadBitmapImage(UINT id);
 
-// The images of an ICO file, in the file's order; none when it cannot be
-// read. Read without the toolkit's image plugins, so that no plugin is
-// loaded for an icon.
+// The image of a BMP file without compression, and the images of an ICO
+// file in the file's order; null or none for a file the layer cannot read.
+// The layer reads the kinds of bitmap the resources hold itself: the toolkit
+// would look through its image plugins first, and load one for ICO.
+QImage AfxReadBmpImage(const QString& file);
 QList<QImage> AfxReadIconImages(const QString& file);
