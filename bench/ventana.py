@@ -187,7 +187,7 @@ def summarize(measured):
     }
 
 
-# The wall-time targets: (field, bound, wording).
+# The targets of the timed runs, as ratios to the baseline: (field, bound, wording).
 WALL_TARGETS = [
     ("exit", EXIT_RATIO, "start to exit"),
     ("key95", KEY95_RATIO, "a key's 95th percentile"),
