@@ -42,8 +42,14 @@
 #include <ctime>
 #include <cstring>
 #include <unistd.h>
-#include <valgrind/callgrind.h>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without valgrind's headers the probe still times; under callgrind the run
+// is then one part, which bench/ventana.py reports.
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 namespace {
 
