@@ -14,25 +14,42 @@
 // event seen: it runs once the whole repaint, flush included, has returned
 // to the event loop.
 //
-// Before typing it picks the last item of every list of the window, so that
-// every result field changes with every key. The keys are the digits 1 to 9
-// and then as many backspaces, CORVELLO_SONDA_VUELTAS times (default 3).
-// A key counts as painted once CORVELLO_SONDA_CAMPOS read-only line edits
-// (default 4) were painted after it. The results go to the file named by
-// CORVELLO_SONDA_SALIDA, and the program then ends at once.
+// With CORVELLO_SONDA_MODO=teclas (the default), before typing it picks the
+// last item of every list of the window, so that every result field changes
+// with every key. The keys are the digits 1 to 9 and then as many backspaces,
+// CORVELLO_SONDA_VUELTAS times (default 3). A key counts as painted once
+// CORVELLO_SONDA_CAMPOS read-only line edits (default 4) were painted after
+// it. The results go to the file named by CORVELLO_SONDA_SALIDA, and the
+// program then ends at once, leaving nothing of its shutdown to measure.
+//
+// With CORVELLO_SONDA_MODO=salir it presses Escape in the window as soon as
+// the first paint has ended, and the program ends as it ends for a user: its
+// dialog closes and its own shutdown runs. It reports
+//   cierre <ns>           from CORVELLO_SONDA_T0 to the Escape sent
+// and the starter times the exit. Under callgrind it also ends a part of the
+// profile there ("arranque"), so that start-up and shutdown are counted apart.
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without valgrind's headers the probe still times; under callgrind the run
+// is then one part, which bench/ventana.py reports.
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 namespace {
 
@@ -72,7 +89,7 @@ protected:
     }
 
 private:
-    enum class Fase { Arranque, Preparando, Tecla, Esperando };
+    enum class Fase { Arranque, Preparando, Tecla, Esperando, Saliendo };
 
     // Queues the stamp once per phase: it runs after the paint in progress.
     void Rematar() {
@@ -87,6 +104,10 @@ private:
         if (m_fase == Fase::Arranque) {
             std::fprintf(m_salida, "arranque %lld %d %d\n", ahora - Entorno("CORVELLO_SONDA_T0", ahora),
                          m_ventana->width(), m_ventana->height());
+            if (m_salir) {
+                Salir();
+                return;
+            }
             m_fase = Fase::Preparando;
             QTimer::singleShot(100, this, [this] { ElegirListas(); });
         } else if (m_fase == Fase::Tecla) {
@@ -94,6 +115,19 @@ private:
             m_fase = Fase::Esperando;
             QTimer::singleShot(10, this, [this] { SiguienteTecla(); });
         }
+    }
+
+    // Escape, as a user would press it to close the window.
+    void Salir() {
+        m_fase = Fase::Saliendo;
+        std::fprintf(m_salida, "cierre %lld\n", Ahora() - Entorno("CORVELLO_SONDA_T0", 0));
+        std::fflush(m_salida);
+        CALLGRIND_DUMP_STATS_AT("arranque");
+        QKeyEvent pulsar(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QPointer<QWidget> campo = Campo();
+        QCoreApplication::sendEvent(campo, &pulsar);
+        if (campo) QCoreApplication::sendEvent(campo, &soltar);
     }
 
     void ElegirListas() {
@@ -141,6 +175,10 @@ private:
         const char* ruta = std::getenv("CORVELLO_SONDA_SALIDA");
         FILE* f = ruta ? std::fopen(ruta, "w") : nullptr;
         return f ? f : stdout;
+    }();
+    bool m_salir = [] {
+        const char* modo = std::getenv("CORVELLO_SONDA_MODO");
+        return modo && std::strcmp(modo, "salir") == 0;
     }();
     Fase m_fase = Fase::Arranque;
     bool m_rematando = false;

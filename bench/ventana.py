@@ -1,68 +1,127 @@
 #!/usr/bin/env python3
-"""Measures a Qt program's start-up, keystroke and memory against a baseline.
+"""Measures a Qt program's start-up, shutdown, keystroke and memory against a baseline.
 
-    bench/ventana.py --sonda LIB --base PROGRAM [--app PROGRAM] [--runs N]
-                     [--platforms offscreen,xvfb] [--readme README.md]
+    bench/ventana.py --sonda LIB --base PROGRAM [--app PROGRAM] [--runs N] [--rounds R]
+                     [--platforms offscreen,xvfb] [--callgrind N] [--readme README.md]
 
 Each program is started with the probe LIB preloaded (see bench/sonda.cpp),
-on Qt's offscreen platform and on an Xvfb server of its own, N times in
-turns with the baseline after one unmeasured warm-up run of each. Start-up is
-from just before the program is started to its first window painted; a key
-is from the key sent to the painted result fields; peak memory is the
-program's peak resident set as the kernel reports it when the program ends.
+on Qt's offscreen platform and on an Xvfb server of its own. A round starts
+every program N times on each platform in two ways, in turns with the
+baseline (the order swapped every turn) after one unmeasured warm-up of each:
+
+- closing: the probe presses Escape once the first window has painted, and
+  the program ends through its own shutdown. Start-up is from just before the
+  program is started to its first window painted; start to exit is from the
+  same moment to the program's end, as the starter sees it.
+- typing: the probe types keys into the window; a key is timed from the key
+  sent to the painted result fields. Peak memory is the program's peak
+  resident set, as the kernel reports it when the program ends.
+
+Each round gives one ratio to the baseline per measure, from its medians (the
+95th percentile for keys); a target is met when it holds in at least
+MET_SHARE of the rounds. Wall times swing with the machine's load, so the
+closing runs are also counted in instructions under callgrind (offscreen,
+--callgrind runs of each, in turns), start-up and shutdown apart.
 """
 import argparse
+import glob
 import os
+import re
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from tabla import update_readme
 
 BEGIN = "<!-- ventana:begin -->"
 END = "<!-- ventana:end -->"
-STARTUP_RATIO = 1.2
-KEY_LIMIT_MS = 2.0
+BASELINE = "baseline"
+EXIT_RATIO = 1.10      # start to exit, wall time and instructions
+RSS_RATIO = 1.05       # peak resident memory
+KEY95_RATIO = 1.10     # a keystroke's 95th percentile
+MET_SHARE = 0.8        # 4 rounds of 5
 TIMEOUT_S = 60
+CALLGRIND_TIMEOUT_S = 600
 # Qt wants a private runtime directory; one of our own unless the user has one.
 RUNTIME_DIR = None
 
 
-def run_once(program, sonda, platform_env):
+def machine():
+    fields = {}
+    try:
+        out = subprocess.run(["lscpu"], capture_output=True, text=True, check=True).stdout
+        fields = dict(re.findall(r"^([^:]+):\s*(.*)$", out, re.M))
+    except (OSError, subprocess.CalledProcessError):
+        pass
+    return (f"{fields.get('Model name', 'an unknown processor')}, {fields.get('CPU(s)', '?')} logical CPUs, "
+            f"{os.uname().sysname} {os.uname().release}")
+
+
+def probe_env(sonda, platform_env, mode, output):
+    env = dict(os.environ)
+    env.update(platform_env)
+    env["LD_PRELOAD"] = " ".join(p for p in (sonda, env.get("LD_PRELOAD", "")) if p)
+    env["CORVELLO_SONDA_SALIDA"] = output
+    env["CORVELLO_SONDA_MODO"] = mode
+    env.setdefault("XDG_RUNTIME_DIR", RUNTIME_DIR)
+    return env
+
+
+def wait_for(pid, timeout, what):
+    """Waits for the process without polling, so that its end is timed closely."""
+    expired = []
+
+    def kill():
+        expired.append(True)
+        os.kill(pid, 9)
+
+    timer = threading.Timer(timeout, kill)
+    timer.start()
+    try:
+        _, status, usage = os.wait4(pid, 0)
+    finally:
+        timer.cancel()
+    if expired:
+        sys.exit(f"{what}: no result in {timeout} s")
+    return status, usage
+
+
+def read_probe(path):
+    report = {"keys": [], "missed": 0}
+    with open(path) as f:
+        for line in f.read().splitlines():
+            fields = line.split()
+            if fields[0] == "arranque":
+                report["startup"] = int(fields[1]) / 1e6
+                report["size"] = f"{fields[2]}x{fields[3]}"
+            elif fields[0] == "cierre":
+                report["close"] = int(fields[1]) / 1e6
+            elif fields[0] == "tecla":
+                if int(fields[1]) < 0:
+                    report["missed"] += 1
+                else:
+                    report["keys"].append(int(fields[1]) / 1e6)
+    return report
+
+
+def run_once(program, sonda, platform_env, mode):
+    """One start of the program; the probe's report, with "exit" and "rss" added."""
     with tempfile.NamedTemporaryFile("r", suffix=".sonda") as out:
-        env = dict(os.environ)
-        env.update(platform_env)
-        env["LD_PRELOAD"] = " ".join(p for p in (sonda, env.get("LD_PRELOAD", "")) if p)
-        env["CORVELLO_SONDA_SALIDA"] = out.name
-        env.setdefault("XDG_RUNTIME_DIR", RUNTIME_DIR)
+        env = probe_env(sonda, platform_env, mode, out.name)
         start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
         env["CORVELLO_SONDA_T0"] = str(start)
         pid = os.posix_spawn(program, [program], env)
-        deadline = time.monotonic() + TIMEOUT_S
-        while True:
-            done, status, usage = os.wait4(pid, os.WNOHANG)
-            if done:
-                break
-            if time.monotonic() > deadline:
-                os.kill(pid, 9)
-                os.wait4(pid, 0)
-                sys.exit(f"{program}: no result in {TIMEOUT_S} s")
-            time.sleep(0.01)
-        startup, keys, missed, size = None, [], 0, ""
-        for line in out.read().splitlines():
-            fields = line.split()
-            if fields[0] == "arranque":
-                startup, size = int(fields[1]) / 1e6, f"{fields[2]}x{fields[3]}"
-            elif fields[0] == "tecla":
-                if int(fields[1]) < 0:
-                    missed += 1
-                else:
-                    keys.append(int(fields[1]) / 1e6)
-        if startup is None:
-            sys.exit(f"{program}: the probe reported nothing (exit status {status})")
-        return startup, keys, missed, usage.ru_maxrss / 1024.0, size
+        status, usage = wait_for(pid, TIMEOUT_S, program)
+        end = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+        report = read_probe(out.name)
+    if "startup" not in report:
+        sys.exit(f"{program}: the probe reported nothing (exit status {status})")
+    report["exit"] = (end - start) / 1e6
+    report["rss"] = usage.ru_maxrss / 1024.0
+    return report
 
 
 def start_xvfb():
@@ -81,72 +140,184 @@ def start_xvfb():
     return server, ":" + display.decode().strip()
 
 
+def platform_env(platform):
+    """The environment of a platform, and the server to stop afterwards (or None)."""
+    if platform == "offscreen":
+        return {"QT_QPA_PLATFORM": "offscreen"}, None
+    server, display = start_xvfb()
+    return {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display}, server
+
+
 def percentile(values, p):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, int(round(p / 100 * (len(ordered) - 1))))]
 
 
-def measure(programs, sonda, runs, platforms):
-    rows = []
-    for platform in platforms:
-        server = None
-        if platform == "offscreen":
-            env = {"QT_QPA_PLATFORM": "offscreen"}
-        else:
-            server, display = start_xvfb()
-            env = {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display}
-        try:
-            results = {name: [] for name in programs}
-            for turn in range(runs + 1):
-                for name, program in programs.items():
-                    result = run_once(program, sonda, env)
+def measure_round(programs, sonda, runs, platform):
+    """{program: {"closing": [reports], "typing": [reports]}} of one round on one platform."""
+    env, server = platform_env(platform)
+    results = {name: {"closing": [], "typing": []} for name in programs}
+    names = list(programs)
+    try:
+        for turn in range(runs + 1):
+            for mode, probe_mode in (("closing", "salir"), ("typing", "teclas")):
+                for name in names if turn % 2 else reversed(names):
+                    report = run_once(programs[name], sonda, env, probe_mode)
                     if turn > 0:
-                        results[name].append(result)
-        finally:
-            if server:
-                server.terminate()
-                server.wait()
-        for name, measured in results.items():
-            keys = [k for r in measured for k in r[1]]
-            rows.append({
-                "platform": platform, "program": name, "size": measured[0][4],
-                "startup": statistics.median(r[0] for r in measured),
-                "key": statistics.median(keys) if keys else None,
-                "key95": percentile(keys, 95) if keys else None,
-                "keys": len(keys), "missed": sum(r[2] for r in measured),
-                "rss": statistics.median(r[3] for r in measured),
-            })
-    return rows
+                        results[name][mode].append(report)
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+    return results
 
 
-def table(rows, runs):
-    lines = [f"Run of {time.strftime('%Y-%m-%d %H:%M %Z')}; medians of {runs} starts of each program, "
-             "taken in turns.", "",
-             "| Platform | Program | Window | Start-up to first paint | Key to painted results "
-             "(median, 95th percentile) | Peak RSS |",
-             "|---|---|---|---:|---:|---:|"]
-    for r in rows:
-        key = (f"{r['key']:.2f} ms, {r['key95']:.2f} ms ({r['keys']} keys"
-               + (f", {r['missed']} never painted" if r["missed"] else "") + ")") if r["key"] else "none painted"
-        lines.append(f"| {r['platform']} | {r['program']} | {r['size']} | {r['startup']:.1f} ms | {key} | "
-                     f"{r['rss']:.1f} MB |")
-    lines += ["", "Targets:", ""]
-    by = {(r["platform"], r["program"]): r for r in rows}
-    for platform in dict.fromkeys(r["platform"] for r in rows):
-        app, base = by.get((platform, "corvello")), by.get((platform, "baseline"))
-        if not app:
-            lines.append(f"- {platform}: the calculator was not measured")
+def summarize(measured):
+    """The medians of one program in one round (or pooled over rounds)."""
+    closing, typing = measured["closing"], measured["typing"]
+    keys = [k for r in typing for k in r["keys"]]
+    return {
+        "size": closing[0]["size"],
+        "startup": statistics.median(r["startup"] for r in closing + typing),
+        "exit": statistics.median(r["exit"] for r in closing),
+        "key": statistics.median(keys) if keys else None,
+        "key95": percentile(keys, 95) if keys else None,
+        "keys": len(keys), "missed": sum(r["missed"] for r in typing),
+        "rss": statistics.median(r["rss"] for r in typing),
+    }
+
+
+# The targets of the timed runs, as ratios to the baseline: (field, bound, wording).
+WALL_TARGETS = [
+    ("exit", EXIT_RATIO, "start to exit"),
+    ("key95", KEY95_RATIO, "a key's 95th percentile"),
+    ("rss", RSS_RATIO, "peak memory"),
+]
+
+
+def measure(programs, sonda, runs, rounds, platforms, log):
+    """Per platform: pooled summaries per program and each round's ratios to the baseline."""
+    pooled = {p: {name: {"closing": [], "typing": []} for name in programs} for p in platforms}
+    ratios = {p: {name: {field: [] for field, _, _ in WALL_TARGETS + [("startup", None, None)]}
+                  for name in programs if name != BASELINE} for p in platforms}
+    for round_ in range(rounds):
+        for platform in platforms:
+            results = measure_round(programs, sonda, runs, platform)
+            base = summarize(results[BASELINE])
+            for name, measured in results.items():
+                pooled[platform][name]["closing"] += measured["closing"]
+                pooled[platform][name]["typing"] += measured["typing"]
+                if name == BASELINE:
+                    continue
+                mine = summarize(measured)
+                for field, values in ratios[platform][name].items():
+                    if mine[field] is not None and base[field]:
+                        values.append(mine[field] / base[field])
+                log(f"round {round_ + 1}/{rounds}, {platform}, {name}/{BASELINE}: " + ", ".join(
+                    f"{field} {values[-1]:.3f}x" for field, values in ratios[platform][name].items()
+                    if values))
+    summaries = {p: {name: summarize(m) for name, m in by.items()} for p, by in pooled.items()}
+    return summaries, ratios
+
+
+def callgrind_once(program, sonda, env, directory):
+    """Instructions of one closing run: (start-up, shutdown) under callgrind."""
+    output = os.path.join(directory, "probe")
+    env = probe_env(sonda, env, "salir", output)
+    env["CORVELLO_SONDA_T0"] = str(time.clock_gettime_ns(time.CLOCK_MONOTONIC))
+    env["QT_HASH_SEED"] = "0"
+    for old in glob.glob(os.path.join(directory, "callgrind.*")):
+        os.remove(old)
+    pid = os.posix_spawnp("valgrind", [
+        "valgrind", "--tool=callgrind", "--quiet",
+        f"--callgrind-out-file={os.path.join(directory, 'callgrind.%p')}", program], env)
+    status, _ = wait_for(pid, CALLGRIND_TIMEOUT_S, f"callgrind {program}")
+    totals = {}
+    for path in glob.glob(os.path.join(directory, "callgrind.*")):
+        with open(path) as f:
+            text = f.read()
+        part = re.search(r"^part: *(\d+)", text, re.M)
+        total = re.search(r"^(?:summary|totals): *(\d+)", text, re.M)
+        if total:
+            totals[int(part.group(1)) if part else 0] = int(total.group(1))
+    if len(totals) != 2:
+        sys.exit(f"callgrind {program}: expected two parts, found {sorted(totals)} (exit status {status})")
+    first, last = (totals[k] for k in sorted(totals))
+    return first, last
+
+
+def count_instructions(programs, sonda, runs, log):
+    """{program: [(start-up, shutdown), ...]} on the offscreen platform, in turns."""
+    env, _ = platform_env("offscreen")
+    counts = {name: [] for name in programs}
+    names = list(programs)
+    with tempfile.TemporaryDirectory() as directory:
+        for turn in range(runs):
+            for name in names if turn % 2 else reversed(names):
+                counts[name].append(callgrind_once(programs[name], sonda, env, directory))
+                log(f"callgrind {turn + 1}/{runs}, {name}: {sum(counts[name][-1]):,} instructions")
+    return counts
+
+
+def spread(values, fmt):
+    values = list(values)
+    return f"{fmt(statistics.median(values))} ({fmt(min(values))}–{fmt(max(values))})"
+
+
+def verdict(values, bound):
+    met = sum(1 for v in values if v <= bound)
+    ok = met >= MET_SHARE * len(values)
+    return f"{met} of {len(values)} rounds, {'met' if ok else 'MISSED'}"
+
+
+def wall_tables(summaries, ratios, runs, rounds):
+    lines = ["| Platform | Program | Window | Start-up to first paint | Start to exit "
+             "| Key to painted results (median, 95th percentile) | Peak RSS |",
+             "|---|---|---|---:|---:|---:|---:|"]
+    for platform, by in summaries.items():
+        for name, r in by.items():
+            key = (f"{r['key']:.2f} ms, {r['key95']:.2f} ms ({r['keys']} keys"
+                   + (f", {r['missed']} never painted" if r["missed"] else "") + ")") \
+                if r["key"] is not None else "none painted"
+            lines.append(f"| {platform} | {name} | {r['size']} | {r['startup']:.1f} ms | {r['exit']:.1f} ms "
+                         f"| {key} | {r['rss']:.1f} MB |")
+    lines += ["", f"Ratios to the baseline: the median of the {rounds} rounds' ratios, min–max in brackets; "
+              f"a target is met when it holds in at least {MET_SHARE:.0%} of the rounds.", "",
+              "| Platform | Program | Measure | Ratio | Target | Rounds within |",
+              "|---|---|---|---:|---:|---|"]
+    for platform, by in ratios.items():
+        for name, fields in by.items():
+            if fields["startup"]:
+                lines.append(f"| {platform} | {name} | start-up to first paint | "
+                             f"{spread(fields['startup'], lambda v: f'{v:.2f}x')} | | |")
+            for field, bound, wording in WALL_TARGETS:
+                if fields[field]:
+                    lines.append(f"| {platform} | {name} | {wording} | "
+                                 f"{spread(fields[field], lambda v: f'{v:.2f}x')} | {bound:.2f}x | "
+                                 f"{verdict(fields[field], bound)} |")
+    return lines
+
+
+def instruction_table(counts):
+    millions = lambda v: f"{v / 1e6:.2f}M"
+    lines = ["| Program | Start-up to first paint | Escape to exit | Start to exit |",
+             "|---|---:|---:|---:|"]
+    for name, runs in counts.items():
+        lines.append(f"| {name} | {spread((a for a, _ in runs), millions)} | "
+                     f"{spread((b for _, b in runs), millions)} | {spread((a + b for a, b in runs), millions)} |")
+    base = statistics.median(a + b for a, b in counts[BASELINE])
+    base_start = statistics.median(a for a, _ in counts[BASELINE])
+    base_end = statistics.median(b for _, b in counts[BASELINE])
+    lines.append("")
+    for name, runs in counts.items():
+        if name == BASELINE:
             continue
-        ratio = app["startup"] / base["startup"]
-        lines.append(f"- {platform}, start-up within {STARTUP_RATIO}x the baseline: {ratio:.2f}x, "
-                     f"{'met' if ratio <= STARTUP_RATIO else 'MISSED'}")
-        if app["key"] is not None:
-            lines.append(f"- {platform}, a key under {KEY_LIMIT_MS} ms to painted results: "
-                         f"{app['key']:.2f} ms median, {app['key95']:.2f} ms 95th percentile, "
-                         f"{'met' if app['key'] < KEY_LIMIT_MS else 'MISSED'} (on the median)")
-        lines.append(f"- {platform}, peak memory: {app['rss']:.1f} MB against {base['rss']:.1f} MB "
-                     f"({app['rss'] / base['rss']:.2f}x)")
-    return "\n".join(lines) + "\n"
+        total = statistics.median(a + b for a, b in runs) / base
+        lines.append(f"- {name}, start to exit within {EXIT_RATIO:.2f}x the baseline in instructions: "
+                     f"{total:.3f}x (start-up {statistics.median(a for a, _ in runs) / base_start:.3f}x, "
+                     f"shutdown {statistics.median(b for _, b in runs) / base_end:.3f}x), "
+                     f"{'met' if total <= EXIT_RATIO else 'MISSED'}")
+    return lines
 
 
 def main():
@@ -154,18 +325,32 @@ def main():
     parser.add_argument("--sonda", required=True)
     parser.add_argument("--base", required=True)
     parser.add_argument("--app")
-    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--platforms", default="offscreen,xvfb")
+    parser.add_argument("--callgrind", type=int, default=3, help="callgrind runs of each program (0: none)")
     parser.add_argument("--readme")
     args = parser.parse_args()
     global RUNTIME_DIR
     runtime = tempfile.TemporaryDirectory()
     RUNTIME_DIR = runtime.name
-    programs = {"baseline": os.path.abspath(args.base)}
+    log = lambda text: print(text, file=sys.stderr, flush=True)
+    programs = {BASELINE: os.path.abspath(args.base)}
     if args.app:
         programs["corvello"] = os.path.abspath(args.app)
-    rows = measure(programs, os.path.abspath(args.sonda), args.runs, args.platforms.split(","))
-    text = table(rows, args.runs)
+    sonda = os.path.abspath(args.sonda)
+    counts = count_instructions(programs, sonda, args.callgrind, log) if args.callgrind else None
+    summaries, ratios = measure(programs, sonda, args.runs, args.rounds, args.platforms.split(","), log)
+
+    lines = [f"Run of {time.strftime('%Y-%m-%d %H:%M %Z')} on {machine()}; {args.rounds} rounds of "
+             f"{args.runs} starts of each program in each way, taken in turns. Times are medians over "
+             "all rounds.", ""]
+    lines += wall_tables(summaries, ratios, args.runs, args.rounds)
+    if counts:
+        lines += ["", f"Instructions on the offscreen platform under callgrind, the median of "
+                  f"{args.callgrind} runs of each, min–max in brackets:", ""]
+        lines += instruction_table(counts)
+    text = "\n".join(lines) + "\n"
     sys.stdout.write(text)
     if args.readme:
         update_readme(args.readme, text, BEGIN, END)

@@ -4,6 +4,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -69,6 +72,10 @@ private slots:
     void shellAnswersWithoutOpening_data();
     void shellAnswersWithoutOpening();
     void enterSendsTheFocusedOrDefaultButton();
+    void bitmapsAreTheToolkitsReading_data();
+    void bitmapsAreTheToolkitsReading();
+    void iconImagesAreTheToolkitsReading_data();
+    void iconImagesAreTheToolkitsReading();
 };
 
 void FrameworkTest::everyByteComesBack() {
@@ -281,6 +288,64 @@ void FrameworkTest::enterSendsTheFocusedOrDefaultButton() {
         QTest::keyClick(window, Qt::Key_Return);
     });
     QCOMPARE(result, IDOK);
+}
+
+void FrameworkTest::bitmapsAreTheToolkitsReading_data() {
+    QTest::addColumn<QString>("file");
+    for (const auto& [id, file] : AfxGetResourceTable().bitmaps)
+        QTest::newRow(qPrintable(QStringLiteral("bitmap %1").arg(id))) << QString::fromUtf8(file);
+    // Files the toolkit writes, with rows that need padding: 1, 8 and 24 bits a pixel.
+    const std::pair<QImage::Format, const char*> kinds[] = {
+        {QImage::Format_Mono, "1 bit"}, {QImage::Format_Indexed8, "8 bits"}, {QImage::Format_RGB32, "24 bits"}};
+    for (const auto& [format, kind] : kinds) {
+        QImage image(13, 7, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 19 % 256, y * 37 % 256, (x * y) % 2 ? 255 : 0));
+        image = image.convertToFormat(format);
+        const QString file = QDir::temp().filePath(QStringLiteral("corvello-bitmap-%1.bmp").arg(int(format)));
+        QVERIFY(QImageWriter(file, "bmp").write(image));
+        QTest::newRow(qPrintable(QStringLiteral("written, %1 a pixel").arg(QLatin1String(kind)))) << file;
+    }
+}
+
+void FrameworkTest::bitmapsAreTheToolkitsReading() {
+    QFETCH(QString, file);
+    const QImage expected = QImage(file, "bmp").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(AfxReadBmpImage(file).convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void FrameworkTest::iconImagesAreTheToolkitsReading_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the calculator's icon: 16 colours and a mask") << QStringLiteral(":/res/corvello.ico");
+    // Files the toolkit writes: 32 bits a pixel, with partial transparency.
+    for (int size : {1, 17, 48}) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                image.setPixel(x, y, qRgba(x * 13 % 256, y * 29 % 256, (x ^ y) * 7 % 256, (x + y) * 40 % 256));
+        const QString file = QDir::temp().filePath(QStringLiteral("corvello-icon-%1.ico").arg(size));
+        QVERIFY(QImageWriter(file, "ico").write(image));
+        QTest::newRow(qPrintable(QStringLiteral("written, %1 pixels square").arg(size))) << file;
+    }
+}
+
+void FrameworkTest::iconImagesAreTheToolkitsReading() {
+    QFETCH(QString, file);
+    // What shows is the same: colours where a pixel is opaque, nothing where
+    // the mask makes it transparent.
+    auto shown = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    QList<QImage> expected;
+    QImageReader reader(file, "ico");
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull()) expected.append(shown(image));
+    } while (reader.jumpToNextImage());
+    const QList<QImage> images = AfxReadIconImages(file);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(images.size(), expected.size());
+    for (qsizetype i = 0; i < images.size(); ++i) QCOMPARE(shown(images[i]), expected[i]);
 }
 
 QTEST_MAIN(FrameworkTest)

@@ -102,7 +102,9 @@ HICON CWinApp::LoadIcon(UINT id) const {
     if (auto it = loaded.find(id); it != loaded.end()) return &it->second;
     for (const auto& [iconId, file] : AfxGetResourceTable().icons) {
         if (iconId != id) continue;
-        QIcon icon(QString::fromUtf8(file));
+        QIcon icon;
+        for (const QImage& image : AfxReadIconImages(QString::fromUtf8(file)))
+            icon.addPixmap(QPixmap::fromImage(image));
         if (icon.availableSizes().isEmpty()) return nullptr;
         return &loaded.emplace(id, HICON__{icon}).first->second;
     }

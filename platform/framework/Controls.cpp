@@ -295,8 +295,13 @@ void ComboControl::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
+void ComboControl::showPopup() {
+    m_poppedUp = true;
+    QComboBox::showPopup();
+}
+
 void ComboControl::hidePopup() {
-    const bool wasOpen = view()->isVisible();
+    const bool wasOpen = m_poppedUp && view()->isVisible();
     QComboBox::hidePopup();
     if (wasOpen && onCloseUp) onCloseUp();
 }

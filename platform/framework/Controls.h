@@ -69,6 +69,7 @@ public:
     ComboControl(bool sorted, bool rightAligned, QWidget* parent);
     // Adds a string where a sorted list puts it, else at the end; its index.
     int AddString(const QString& text);
+    void showPopup() override;
     void hidePopup() override;
     std::function<void()> onCloseUp;
 
@@ -79,4 +80,7 @@ protected:
 private:
     bool m_sorted;
     bool m_rightAligned;
+    // The pop-up list is built the first time it is shown: until then it
+    // cannot be open, and asking would build it only to be destroyed.
+    bool m_poppedUp = false;
 };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 
 #include "WinDefs.h"
@@ -29,3 +31,10 @@ inline HWND HandleFromWidget(QWidget* widget) { return reinterpret_cast<HWND>(wi
 // Loads an image file of the application's resources; a null pixmap when the
 // id is not in the table or the file cannot be read.
 QPixmap AfxLoadBitmapImage(UINT id);
+
+// The image of a BMP file without compression, and the images of an ICO
+// file in the file's order; null or none for a file the layer cannot read.
+// The layer reads the kinds of bitmap the resources hold itself: the toolkit
+// would look through its image plugins first, and load one for ICO.
+QImage AfxReadBmpImage(const QString& file);
+QList<QImage> AfxReadIconImages(const QString& file);
