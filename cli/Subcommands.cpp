@@ -1,9 +1,9 @@
 // The subcommands that answer with a value: the breakdown, numbers, amounts
 // and dates in words, amounts in Spanish notation and the DNI letter. The
 // checks are a table of their own (Checks.cpp).
+#include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -86,10 +86,11 @@ public:
                "  1.175,78\t188,12\t47,03\t-176,37\t0,00";
     }
     void AddOptions(CLI::App& app) override {
-        app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")->capture_default_str();
+        app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")->type_name("R")->capture_default_str();
         app.add_option("--re", m_rates[1], "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
+            ->type_name("R")
             ->capture_default_str();
-        app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")->capture_default_str();
+        app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")->type_name("R")->capture_default_str();
         auto* base = app.add_flag("--base", m_fromBase,
                                   "el valor es la base imponible: responde BASE, IVA, RE, IRPF y TOTAL");
         app.add_flag("--cuadrar", m_balance,
@@ -153,32 +154,46 @@ public:
                "  DOS MIL VEINTIUNO";
     }
     void AddOptions(CLI::App& app) override {
-        const std::map<std::string, int> genders{{"masculino", 0}, {"femenino", 1}, {"aislado", 2}};
-        const std::map<std::string, int> cases{{"mayusculas", 0}, {"minusculas", 1}, {"iniciales", 2}};
         app.add_option("--genero", m_gender,
                        "aislado: «uno», «veintiuno», para contar (por omisión);\n"
                        "masculino: «un», «veintiun», ante un nombre masculino;\n"
                        "femenino: «una», «veintiuna», «doscientas»")
-            ->transform(CLI::CheckedTransformer(genders, CLI::ignore_case));
+            ->check(CLI::IsMember(std::vector<std::string>(kGenders.begin(), kGenders.end()), CLI::ignore_case)
+                       .description(""))
+            ->type_name("aislado|masculino|femenino");
         app.add_option("--caso", m_case,
                        "minusculas (por omisión), mayusculas (las letras acentuadas quedan\n"
                        "minúsculas, como en la biblioteca) o iniciales (cada palabra con mayúscula)")
-            ->transform(CLI::CheckedTransformer(cases, CLI::ignore_case));
+            ->check(CLI::IsMember(std::vector<std::string>(kCases.begin(), kCases.end()), CLI::ignore_case)
+                       .description(""))
+            ->type_name("minusculas|mayusculas|iniciales");
     }
     std::vector<const char*> ResultNames() const override { return {"letras"}; }
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         const auto n = ReadWholeNumber(fields[0]);
         if (!n) return answer.Fail("número entero ilegible o fuera de rango");
+        // The library's codes, in the order of the names.
+        const int gender = CodeOf(kGenders, m_gender), letterCase = CodeOf(kCases, m_case);
         // The library writes the magnitude and leaves the sign to its caller.
-        CString words = NumeroALetras(static_cast<long long>(*n), m_gender, m_case);
-        if (*n < 0) words = CString(m_case == 0 ? " MENOS" : m_case == 1 ? " menos" : " Menos") + words;
+        CString words = NumeroALetras(static_cast<long long>(*n), gender, letterCase);
+        if (*n < 0) words = CString(letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos") + words;
         answer.values[0] = WithoutEdgeBlanks(words);
     }
 
 private:
-    int m_gender = 2;
-    int m_case = 1;
+    // Indexed by the library's gender and case codes.
+    static constexpr std::array<const char*, 3> kGenders = {"masculino", "femenino", "aislado"};
+    static constexpr std::array<const char*, 3> kCases = {"mayusculas", "minusculas", "iniciales"};
+
+    static int CodeOf(const std::array<const char*, 3>& names, const std::string& name) {
+        for (int code = 0; code < 3; ++code)
+            if (CLI::detail::to_lower(name) == names[code]) return code;
+        return 0;  // not reached: CLI11 has checked the name
+    }
+
+    std::string m_gender = "aislado";
+    std::string m_case = "minusculas";
 };
 
 // ---- importe ------------------------------------------------------------------
