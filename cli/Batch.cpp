@@ -14,6 +14,16 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// An answer has no blanks at its edges: the library's words begin with one
+// that its own callers rely on, and at the edge of a field it would only get
+// in the way of a script.
+std::string_view WithoutEdgeBlanks(const CString& value) {
+    std::string_view s = value.View();
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
 class Answerer {
 public:
     Answerer(const Subcommand& subcommand, const BatchOptions& options, Output& out, const char* unit)
@@ -22,14 +32,20 @@ public:
 
     void Line(std::size_t number, std::string_view utf8) {
         m_number = number;
-        LecturaUtf8 read = Utf8ATexto(utf8);
-        if (!read) return Bad(EncodingMessage(read));
+        CString line;
+        if (IsAscii(utf8)) {
+            line = CString(utf8);
+        } else {
+            LecturaUtf8 read = Utf8ATexto(utf8);
+            if (!read) return Bad(EncodingMessage(read));
+            line = std::move(read.texto);
+        }
 
-        const std::string_view text = read.texto.View();
+        const std::string_view text = line.View();
         const int maxFields = m_subcommand.MaxFields();
         int count = 0;
         if (text.find('\t') == std::string_view::npos) {
-            m_fields[count++] = std::move(read.texto);
+            m_fields[count++] = std::move(line);
         } else {
             std::size_t from = 0;
             for (;;) {
@@ -83,7 +99,7 @@ private:
         }
         for (std::size_t i = 0; i < m_names.size(); ++i) {
             if (!first) m_out.Append('\t');
-            m_out.AppendText(m_answer.values[i]);
+            m_out.AppendText(WithoutEdgeBlanks(m_answer.values[i]));
             first = false;
         }
     }
@@ -95,7 +111,7 @@ private:
             m_out.Append(",\"");
             m_out.Append(m_names[i]);
             m_out.Append("\":");
-            m_out.AppendJsonText(m_answer.values[i]);
+            m_out.AppendJsonText(WithoutEdgeBlanks(m_answer.values[i]));
         }
         if (m_answer.valid >= 0) m_out.Append(m_answer.valid ? ",\"valido\":true" : ",\"valido\":false");
         m_out.Append('}');

@@ -1,6 +1,8 @@
 #include "Output.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -10,6 +12,17 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 
+// How many bytes at the front are ASCII, eight at a time.
+std::size_t AsciiPrefix(std::string_view s) {
+    std::size_t i = 0;
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 Output::Output(int fd, bool flushEachLine) : m_fd(fd), m_flushEachLine(flushEachLine) {
@@ -18,7 +31,24 @@ Output::Output(int fd, bool flushEachLine) : m_fd(fd), m_flushEachLine(flushEach
 
 Output::~Output() { Flush(); }
 
-void Output::AppendText(const CString& text) { TextoAUtf8(text, m_buffer); }
+void Output::AppendText(std::string_view cp1252) {
+    // Runs of ASCII go in whole; each byte above them is the code page's
+    // character, written in UTF-8 (two bytes below U+0800, three above).
+    while (!cp1252.empty()) {
+        const std::size_t run = AsciiPrefix(cp1252);
+        m_buffer.append(cp1252.substr(0, run));
+        if (run == cp1252.size()) break;
+        const char32_t c = Cp1252AUnicode(static_cast<unsigned char>(cp1252[run]));
+        if (c < 0x800) {
+            m_buffer.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        } else {
+            m_buffer.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            m_buffer.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        }
+        m_buffer.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        cp1252.remove_prefix(run + 1);
+    }
+}
 
 void Output::AppendJsonString(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -41,9 +71,10 @@ void Output::AppendJsonString(std::string_view utf8) {
     m_buffer.push_back('"');
 }
 
-void Output::AppendJsonText(const CString& text) {
+void Output::AppendJsonText(std::string_view cp1252) {
+    if (IsAscii(cp1252)) return AppendJsonString(cp1252);
     m_scratch.clear();
-    TextoAUtf8(text, m_scratch);
+    TextoAUtf8(CString(cp1252), m_scratch);
     AppendJsonString(m_scratch);
 }
 

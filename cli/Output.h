@@ -9,6 +9,13 @@
 
 #include <moneda/CString.h>
 
+// True when every byte is ASCII, the same in UTF-8 and in the code page.
+inline bool IsAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (const char c : bytes) any |= static_cast<unsigned char>(c);  // no early exit: vectorises
+    return any < 0x80;
+}
+
 class Output {
 public:
     explicit Output(int fd, bool flushEachLine);
@@ -16,11 +23,11 @@ public:
 
     void Append(std::string_view bytes) { m_buffer.append(bytes); }
     void Append(char c) { m_buffer.push_back(c); }
-    // The code page 1252 text in UTF-8.
-    void AppendText(const CString& text);
+    // Code page 1252 text in UTF-8.
+    void AppendText(std::string_view cp1252);
     // A JSON string: quoted, with '"', '\\' and the control characters escaped.
     void AppendJsonString(std::string_view utf8);
-    void AppendJsonText(const CString& text);
+    void AppendJsonText(std::string_view cp1252);
 
     // Ends the answer line.
     void EndLine();

@@ -106,20 +106,19 @@ std::optional<COleDateTime> ReadDate(const CString& text) {
     return date;
 }
 
-std::optional<CString> ReadDniNumber(const CString& text) {
-    std::string digits;
+bool IsDniNumber(const CString& text) {
+    int digits = 0;
     bool letter = false;
     for (const char c : text.View()) {
         if (IsDigit(c) && !letter) {
-            digits += c;
-        } else if (IsBlank(c) || ((c == '.' || c == '-') && !digits.empty())) {
+            ++digits;
+        } else if (IsBlank(c) || ((c == '.' || c == '-') && digits > 0)) {
             continue;
-        } else if (((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && !letter && !digits.empty()) {
+        } else if (((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && !letter && digits > 0) {
             letter = true;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    if (digits.empty() || digits.size() > 8) return std::nullopt;
-    return CString(std::move(digits));
+    return digits >= 1 && digits <= 8;
 }

@@ -35,5 +35,6 @@ std::optional<std::int64_t> ReadWholeNumber(const CString& text);
 std::optional<COleDateTime> ReadDate(const CString& text);
 
 // The number of a DNI: 1 to 8 digits, with blanks, and "." or "-" between
-// them, and a letter after them allowed (it is not checked); no sign.
-std::optional<CString> ReadDniNumber(const CString& text);
+// them, and a letter after them allowed (it is not checked); no sign. Such a
+// text reads as its number with LetraNIFDeTexto, which skips the rest.
+bool IsDniNumber(const CString& text);

@@ -18,7 +18,7 @@ class App;
 
 struct Answer {
     static constexpr int kMaxValues = 5;
-    std::array<CString, kMaxValues> values;  // in the order of ResultNames()
+    std::array<CString, kMaxValues> values;  // in the order of ResultNames(); written without edge blanks
     int valid = -1;                          // checks: 1 valid, 0 not; -1 for the others
     std::string error;                       // not empty: the line is bad, with this message
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -18,15 +19,6 @@
 namespace {
 
 using Wide = __int128;
-
-// The library's words begin with a blank that its callers rely on; at the
-// edge of an answer it would only get in the way of a script.
-CString WithoutEdgeBlanks(const CString& text) {
-    std::string_view s = text.View();
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return CString(s);
-}
 
 std::int64_t Magnitude(std::int64_t v) { return v < 0 ? -v : v; }
 
@@ -107,33 +99,54 @@ public:
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         static constexpr const char* kRateNames[3] = {"IVA", "RE", "IRPF"};
-        CString rates[3];
-        for (int i = 0; i < 3; ++i) {
-            const CString given = static_cast<std::size_t>(i) + 1 < fields.size() ? fields[i + 1] : CString(m_rates[i]);
-            const auto rate = ReadRate(given);
+        const CString* rates[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::optional<CString> read;
+            if (i + 1 < fields.size()) read = ReadRate(fields[i + 1]);
+            const std::optional<CString>& rate = i + 1 < fields.size() ? read : OptionRate(i);
             if (!rate) return answer.Fail(std::string("tipo de ") + kRateNames[i] + " ilegible");
-            rates[i] = *rate;
+            m_lineRates[i] = *rate;
+            rates[i] = &m_lineRates[i];
         }
-        if (!ReadAmount(fields[0])) return answer.Fail(kUnreadableAmount);
 
+        // An unreadable total reads as zero and gives a zero base: only then
+        // is the text looked at again, so a batch reads each total once.
+        const auto unreadable = [&](const CString& base) {
+            return (base == "0,00" || base == "-0,00") && !ReadAmount(fields[0]);
+        };
         auto& v = answer.values;
         if (m_fromBase) {
-            const auto b = ComputeFromBase(fields[0], rates[0], rates[1], rates[2]);
+            const auto b = ComputeFromBase(fields[0], *rates[0], *rates[1], *rates[2]);
+            if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
             v[0] = b->base, v[1] = b->iva, v[2] = b->re, v[3] = b->irpf, v[4] = b->total;
         } else if (m_balance) {
-            const auto b = ComputeBalanced(fields[0], rates[0], rates[1], rates[2]);
+            const auto b = ComputeBalanced(fields[0], *rates[0], *rates[1], *rates[2]);
+            if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
             v[0] = b->base, v[1] = b->iva, v[2] = b->re, v[3] = b->irpf, v[4] = b->miss;
         } else {
-            const Breakdown b = ComputeBreakdown(fields[0], rates[0], rates[1], rates[2]);
+            const Breakdown b = ComputeBreakdown(fields[0], *rates[0], *rates[1], *rates[2]);
+            if (unreadable(b.base)) return answer.Fail(kUnreadableAmount);
             if (b.base == kOutOfRangeText) return answer.Fail("fuera de rango");
             v[0] = b.base, v[1] = b.iva, v[2] = b.re, v[3] = b.irpf;
         }
     }
 
 private:
+    // The rate given as an option, read once for the whole batch.
+    const std::optional<CString>& OptionRate(std::size_t i) const {
+        if (!m_optionRatesRead) {
+            for (std::size_t k = 0; k < 3; ++k) m_optionRates[k] = ReadRate(CString(m_rates[k]));
+            m_optionRatesRead = true;
+        }
+        return m_optionRates[i];
+    }
+
     std::string m_rates[3] = {"0", "0", "0"};
+    mutable bool m_optionRatesRead = false;
+    mutable std::optional<CString> m_optionRates[3];
+    mutable CString m_lineRates[3];
     bool m_fromBase = false, m_balance = false;
 };
 
@@ -178,7 +191,7 @@ public:
         // The library writes the magnitude and leaves the sign to its caller.
         CString words = NumeroALetras(static_cast<long long>(*n), gender, letterCase);
         if (*n < 0) words = CString(letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos") + words;
-        answer.values[0] = WithoutEdgeBlanks(words);
+        answer.values[0] = words;
     }
 
 private:
@@ -221,7 +234,7 @@ public:
         const auto amount = ReadAmount(fields[0]);
         if (!amount) return answer.Fail(kUnreadableAmount);
         if (!m_pesetas) {
-            answer.values[0] = WithoutEdgeBlanks(ImporteEnLetras(*amount));
+            answer.values[0] = ImporteEnLetras(*amount);
             return;
         }
         const std::int64_t cents = CountToCents(amount->m_cur);
@@ -229,7 +242,7 @@ public:
         const CImporte magnitude(static_cast<std::int32_t>(Magnitude(cents)));
         CString words = magnitude.PesetasEnLetras(1);
         if (cents < 0 && magnitude.Pesetas() != 0) words = " menos" + words;
-        answer.values[0] = WithoutEdgeBlanks(words);
+        answer.values[0] = words;
     }
 
 private:
@@ -301,7 +314,7 @@ public:
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         const auto date = ReadDate(fields[0]);
         if (!date) return answer.Fail("fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");
-        answer.values[0] = m_words ? WithoutEdgeBlanks(FechaEnLetras(*date)) : FechaEnCifras(*date);
+        answer.values[0] = m_words ? FechaEnLetras(*date) : FechaEnCifras(*date);
     }
 
 private:
@@ -325,9 +338,8 @@ public:
     std::vector<const char*> ResultNames() const override { return {"letra"}; }
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto number = ReadDniNumber(fields[0]);
-        if (!number) return answer.Fail("número de DNI ilegible (de 1 a 8 cifras)");
-        answer.values[0] = CString(LetraNIFDeTexto(*number));
+        if (!IsDniNumber(fields[0])) return answer.Fail("número de DNI ilegible (de 1 a 8 cifras)");
+        answer.values[0] = CString(LetraNIFDeTexto(fields[0]));
     }
 };
 
