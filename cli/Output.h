@@ -4,6 +4,8 @@
 // ends the writing; the caller reports it once.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,14 @@ public:
     explicit Output(int fd, bool flushEachLine);
     ~Output();
 
-    void Append(std::string_view bytes) { m_buffer.append(bytes); }
-    void Append(char c) { m_buffer.push_back(c); }
+    void Append(std::string_view bytes) {
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        m_used += bytes.size();
+    }
+    void Append(char c) {
+        *Room(1) = c;
+        ++m_used;
+    }
     // Code page 1252 text in UTF-8.
     void AppendText(std::string_view cp1252);
     // A JSON string: quoted, with '"', '\\' and the control characters escaped.
@@ -35,9 +43,16 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
+    // Space for `count` more bytes at the end of the output.
+    char* Room(std::size_t count) {
+        if (m_used + count > m_buffer.size()) m_buffer.resize(std::max(2 * m_buffer.size(), m_used + count));
+        return m_buffer.data() + m_used;
+    }
+
     int m_fd;
     bool m_flushEachLine;
     bool m_failed = false;
-    std::string m_buffer;
+    std::string m_buffer;  // its whole size is room; the first m_used bytes are output
+    std::size_t m_used = 0;
     std::string m_scratch;
 };
