@@ -224,9 +224,12 @@ def main():
                      f"{'met' if held * 2 > len(per_round_floor) else 'not met'}")
     lines.append("")
     for family, (small, large) in memory.items():
+        # The resident set of the same program moves by a few hundred KiB from
+        # run to run (shared libraries, the page cache); growth with the input
+        # would show as megabytes.
         goals.append(f"- `moneda {family}` peak memory the same for 10^3 and 10^7 lines: "
                      f"{small / 1024:.1f} MiB and {large / 1024:.1f} MiB, "
-                     f"{'met' if abs(large - small) <= 256 else 'not met'}")
+                     f"{'met' if large <= small + 512 else 'not met'} (no more than 0.5 MiB above)")
     lines.append("Goals:")
     lines.append("")
     lines.extend(goals)

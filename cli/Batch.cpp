@@ -1,5 +1,6 @@
 #include "Batch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -42,7 +43,7 @@ public:
         }
 
         const std::string_view text = line.View();
-        const int maxFields = m_subcommand.MaxFields();
+        const int maxFields = std::min(m_subcommand.MaxFields(), static_cast<int>(m_fields.size()));
         int count = 0;
         if (text.find('\t') == std::string_view::npos) {
             m_fields[count++] = std::move(line);

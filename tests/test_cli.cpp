@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -191,6 +192,8 @@ TEST(MonedaCli, Nif) {
         {{"nif"}, "12345678\n123456789\nabc\n-5\n00000023\n", "Z\n\n\n\nT\n", 1,
          {"moneda: línea 2: número de DNI ilegible", "moneda: línea 3:", "moneda: línea 4:"}},
         {{"--json", "nif", "12345678"}, "", "{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 0},
+        {{"--json", "nif"}, "abc\n12345678\n", "\n{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 1,
+         {"moneda: línea 1: número de DNI ilegible"}},
     });
 }
 
@@ -262,4 +265,64 @@ TEST(MonedaCli, Streaming) {
     const Outcome run = Moneda({"nif"}, input);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out == expected) << "the answers of a long batch differ from the letters of its numbers";
+}
+
+namespace {
+
+// "-1.234,56" in cents.
+long long Cents(const std::string& amount) {
+    long long v = 0;
+    for (const char c : amount)
+        if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
+    return amount.starts_with("-") ? -v : v;
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& out) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        rows.emplace_back();
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) rows.back().push_back(field);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// Every base desglose prints for a total, given back to desglose --base with
+// the same rates, gives that total within a cent; and the base of --cuadrar
+// gives it exactly whenever no miss is stated.
+TEST(MonedaCli, DesgloseRoundTrip) {
+    const char* rates[] = {"16\t0\t0", "16\t4\t15", "7\t1\t0", "4\t0,5\t18", "16\t1,75\t15", "0\t0\t15"};
+    std::vector<std::string> totals;
+    for (long long cents = 1; cents < 3'000'000; cents = cents * 7 / 5 + 13) {
+        totals.push_back(std::to_string(cents / 100) + "," + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100));
+    }
+    std::string input;
+    for (const char* r : rates)
+        for (const std::string& t : totals) input += t + "\t" + r + "\n";
+
+    const auto shown = Rows(Moneda({"desglose"}, input).out);
+    const auto balanced = Rows(Moneda({"desglose", "--cuadrar"}, input).out);
+    std::string bases, balancedBases;
+    std::vector<long long> wanted;
+    std::size_t i = 0;
+    for (const char* r : rates) {
+        for (const std::string& t : totals) {
+            ASSERT_EQ(shown.at(i).size(), 4u);
+            bases += shown[i][0] + "\t" + r + "\n";
+            balancedBases += balanced.at(i).at(0) + "\t" + r + "\n";
+            wanted.push_back(Cents(t));
+            ++i;
+        }
+    }
+    const auto back = Rows(Moneda({"desglose", "--base"}, bases).out);
+    const auto balancedBack = Rows(Moneda({"desglose", "--base"}, balancedBases).out);
+    ASSERT_EQ(back.size(), wanted.size());
+    ASSERT_EQ(balancedBack.size(), wanted.size());
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        EXPECT_LE(std::llabs(Cents(back[k].at(4)) - wanted[k]), 1) << "line " << k + 1 << " base " << shown[k][0];
+        EXPECT_EQ(Cents(balancedBack[k].at(4)) - wanted[k], Cents(balanced[k].at(4))) << "line " << k + 1;
+    }
 }
