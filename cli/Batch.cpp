@@ -1,0 +1,171 @@
+#include "Batch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "LineReader.h"
+#include "Output.h"
+#include <moneda/Codepage1252.h>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// An answer has no blanks at its edges: the library's words begin with one
+// that its own callers rely on, and at the edge of a field it would only get
+// in the way of a script.
+std::string_view WithoutEdgeBlanks(const CString& value) {
+    std::string_view s = value.View();
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+class Answerer {
+public:
+    Answerer(const Subcommand& subcommand, const BatchOptions& options, Output& out, const char* unit)
+        : m_subcommand(subcommand), m_options(options), m_out(out), m_unit(unit),
+          m_names(subcommand.ResultNames()) {}
+
+    void Line(std::size_t number, std::string_view utf8) {
+        m_number = number;
+        CString line;
+        if (IsAscii(utf8)) {
+            line = CString(utf8);
+        } else {
+            LecturaUtf8 read = Utf8ATexto(utf8);
+            if (!read) return Bad(EncodingMessage(read));
+            line = std::move(read.texto);
+        }
+
+        const std::string_view text = line.View();
+        const int maxFields = std::min(m_subcommand.MaxFields(), static_cast<int>(m_fields.size()));
+        int count = 0;
+        if (text.find('\t') == std::string_view::npos) {
+            m_fields[count++] = std::move(line);
+        } else {
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t tab = text.find('\t', from);
+                if (count == maxFields)
+                    return Bad("demasiados campos separados por tabuladores (como mucho " +
+                               std::to_string(maxFields) + ")");
+                m_fields[count++] = CString(text.substr(from, tab - from));
+                if (tab == std::string_view::npos) break;
+                from = tab + 1;
+            }
+        }
+
+        m_answer.error.clear();
+        m_answer.valid = -1;
+        m_subcommand.Respond({m_fields.data(), static_cast<std::size_t>(count)}, m_answer);
+        if (!m_answer.error.empty()) return Bad(m_answer.error);
+        if (m_answer.valid == 0) m_anyInvalid = true;
+        m_options.json ? WriteJson(utf8) : WritePlain();
+        m_out.EndLine();
+    }
+
+    // A line that got no answer, with the reason.
+    void Bad(const std::string& message) {
+        std::fprintf(stderr, "moneda: %s %zu: %s\n", m_unit, m_number, message.c_str());
+        m_anyBad = true;
+        m_out.EndLine();
+    }
+    void SetNumber(std::size_t number) { m_number = number; }
+
+    int Status() const { return m_anyBad || m_anyInvalid ? kExitSomeBadOrInvalid : kExitAllGood; }
+
+private:
+    static std::string EncodingMessage(const LecturaUtf8& read) {
+        char where[160];
+        if (read.estado == LecturaUtf8::sinLugar) {
+            std::snprintf(where, sizeof where,
+                          "el carácter U+%04X (byte %zu) no cabe en la página de códigos 1252",
+                          static_cast<unsigned>(read.caracter), read.posicion + 1);
+        } else {
+            std::snprintf(where, sizeof where, "bytes que no son UTF-8 (byte %zu)", read.posicion + 1);
+        }
+        return where;
+    }
+
+    void WritePlain() {
+        bool first = true;
+        if (m_answer.valid >= 0) {
+            m_out.Append(m_answer.valid ? "válido" : "inválido");
+            first = false;
+        }
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            if (!first) m_out.Append('\t');
+            m_out.AppendText(WithoutEdgeBlanks(m_answer.values[i]));
+            first = false;
+        }
+    }
+
+    void WriteJson(std::string_view utf8) {
+        m_out.Append("{\"entrada\":");
+        m_out.AppendJsonString(utf8);
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            m_out.Append(",\"");
+            m_out.Append(m_names[i]);
+            m_out.Append("\":");
+            m_out.AppendJsonText(WithoutEdgeBlanks(m_answer.values[i]));
+        }
+        if (m_answer.valid >= 0) m_out.Append(m_answer.valid ? ",\"valido\":true" : ",\"valido\":false");
+        m_out.Append('}');
+    }
+
+    const Subcommand& m_subcommand;
+    const BatchOptions& m_options;
+    Output& m_out;
+    const char* m_unit;  // "línea" or "argumento", for the messages
+    std::vector<const char*> m_names;
+    std::array<CString, 4> m_fields;
+    Answer m_answer;
+    std::size_t m_number = 0;
+    bool m_anyBad = false, m_anyInvalid = false;
+};
+
+int Finish(const Answerer& answerer, Output& out) {
+    if (!out.Flush()) {
+        std::fprintf(stderr, "moneda: no se pudo escribir la salida: %s\n", std::strerror(errno));
+        return kExitSomeBadOrInvalid;
+    }
+    return answerer.Status();
+}
+
+}  // namespace
+
+int AnswerValues(const Subcommand& subcommand, const std::vector<std::string>& values, const BatchOptions& options) {
+    Output out(STDOUT_FILENO, false);
+    Answerer answerer(subcommand, options, out, "argumento");
+    for (std::size_t i = 0; i < values.size() && !out.Failed(); ++i) answerer.Line(i + 1, values[i]);
+    return Finish(answerer, out);
+}
+
+int AnswerStream(const Subcommand& subcommand, int fd, const BatchOptions& options) {
+    Output out(STDOUT_FILENO, isatty(fd) || isatty(STDOUT_FILENO));
+    Answerer answerer(subcommand, options, out, "línea");
+    LineReader reader(fd);
+    std::string_view line;
+    for (std::size_t number = 1; !out.Failed(); ++number) {
+        const LineReader::Result result = reader.Next(line);
+        if (result == LineReader::Result::end) break;
+        if (result == LineReader::Result::error) {
+            std::fprintf(stderr, "moneda: error al leer la entrada: %s\n", std::strerror(reader.Errno()));
+            out.Flush();
+            return kExitSomeBadOrInvalid;
+        }
+        if (result == LineReader::Result::tooLong) {
+            answerer.SetNumber(number);
+            answerer.Bad("línea de más de " + std::to_string(LineReader::kMaxLine) + " bytes");
+            continue;
+        }
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+        answerer.Line(number, line);
+    }
+    return Finish(answerer, out);
+}

@@ -1,0 +1,96 @@
+// The identifier checks. Each answers "válido" or "inválido" (in JSON,
+// "valido": true or false) and, through the exit status, whether every code
+// was valid; a row may add one more answer, such as the entity of a CIF.
+// Every text is a code to check: there is no bad line, only an invalid code,
+// apart from what the batch loop itself refuses (encoding, length, fields).
+#include <CLI/CLI.hpp>
+
+#include "Checks.h"
+#include <moneda/moneda.h>
+
+namespace {
+
+// The separators that people type inside codes and that the library's own
+// CIF and Social Security checks remove.
+constexpr const char* kSeparators = "-/_,. ";
+
+bool CifIsValid(const CString& code) { return ValidarCIF(code) != 0; }
+
+CString CifEntity(const CString& code) { return TipoEntidadCIF(EliminarCaracteres(kSeparators, code).GetAt(0)); }
+
+// A CCC as it is written, entity, office, control digits and account, 20
+// digits with any separators between them.
+bool CccIsValid(const CString& code) {
+    const CString digits = EliminarCaracteres(kSeparators, code);
+    if (digits.GetLength() != 20) return false;
+    for (const char c : digits.View())
+        if (c < '0' || c > '9') return false;
+    return ValidarCCC(digits.Mid(0, 4), digits.Mid(4, 4), digits.Mid(8, 2), digits.Mid(10, 10)) != 0;
+}
+
+bool NssIsValid(const CString& code) { return ValidarSeguridadSocial(code) != 0; }
+
+struct CheckRow {
+    const char* name;
+    const char* summary;
+    const char* valueName;
+    const char* example;
+    bool (*isValid)(const CString&);
+    // One more answer after the verdict, or none.
+    const char* detailName = nullptr;
+    CString (*detail)(const CString&) = nullptr;
+};
+
+const CheckRow kChecks[] = {
+    {"cif", "comprueba un CIF y dice el tipo de entidad", "CIF",
+     "Responde «válido» o «inválido» y, tras un tabulador, el tipo de entidad de la primera letra.\n"
+     "\n"
+     "Ejemplo:\n"
+     "  $ moneda cif A58818501\n"
+     "  válido\tSociedad Anónima",
+     CifIsValid, "tipo", CifEntity},
+    {"ccc", "comprueba un código cuenta cliente (CCC) de 20 cifras", "CCC",
+     "Entidad, oficina, dígitos de control y cuenta, con o sin blancos o guiones entre ellos.\n"
+     "No se comprueba que la entidad exista.\n"
+     "\n"
+     "Ejemplo:\n"
+     "  $ moneda ccc '2100 0813 61 0123456789'\n"
+     "  válido",
+     CccIsValid},
+    {"nss", "comprueba un número de afiliación a la Seguridad Social", "NSS",
+     "11 o 12 cifras, con o sin blancos, barras o guiones entre ellas.\n"
+     "\n"
+     "Ejemplo:\n"
+     "  $ moneda nss '28 1234567 42'\n"
+     "  válido",
+     NssIsValid},
+};
+
+class Check final : public Subcommand {
+public:
+    explicit Check(const CheckRow& row) : m_row(row) {}
+
+    const char* Name() const override { return m_row.name; }
+    const char* Summary() const override { return m_row.summary; }
+    const char* ValueName() const override { return m_row.valueName; }
+    const char* Example() const override { return m_row.example; }
+    std::vector<const char*> ResultNames() const override {
+        if (m_row.detailName == nullptr) return {};
+        return {m_row.detailName};
+    }
+    bool IsCheck() const override { return true; }
+
+    void Respond(std::span<const CString> fields, Answer& answer) const override {
+        answer.valid = m_row.isValid(fields[0]) ? 1 : 0;
+        if (m_row.detail != nullptr) answer.values[0] = m_row.detail(fields[0]);
+    }
+
+private:
+    const CheckRow& m_row;
+};
+
+}  // namespace
+
+void AppendChecks(std::vector<std::unique_ptr<Subcommand>>& subcommands) {
+    for (const CheckRow& row : kChecks) subcommands.push_back(std::make_unique<Check>(row));
+}

@@ -1,0 +1,124 @@
+#include "Readers.h"
+
+#include <limits>
+#include <string_view>
+
+#include <moneda/moneda.h>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Takes the run of digits at the front of `s`; returns how many there were.
+std::size_t TakeDigits(std::string_view& s) {
+    std::size_t n = 0;
+    while (n < s.size() && IsDigit(s[n])) ++n;
+    s.remove_prefix(n);
+    return n;
+}
+
+bool SpellsZero(std::string_view s) {
+    bool zero = false;
+    for (const char c : s) {
+        switch (c) {
+            case '0': zero = true; break;
+            case ' ': case '\t': case '\xA0': case '.': case ',': case '+': case '-': case '(': case ')':
+            case '\x80': case 'E': case 'U': case 'R': case 'e': case 'u': case 'r': break;
+            default: return false;
+        }
+    }
+    return zero;
+}
+
+}  // namespace
+
+std::optional<COleCurrency> ReadAmount(const CString& text) {
+    const COleCurrency amount = TextoAMoneda(text);
+    if (amount.m_cur == 0 && !SpellsZero(text.View())) return std::nullopt;
+    return amount;
+}
+
+std::optional<CString> ReadRate(const CString& text) {
+    std::string_view s = Trimmed(text.View());
+    if (!s.empty() && s.back() == '%') s = Trimmed(s.substr(0, s.size() - 1));
+    if (s.empty()) return CString("0");
+    std::string rate;
+    if (s.front() == '-') rate += '-', s.remove_prefix(1);
+    const std::string_view whole = s;
+    if (TakeDigits(s) == 0) return std::nullopt;
+    rate.append(whole.substr(0, whole.size() - s.size()));
+    if (!s.empty() && (s.front() == ',' || s.front() == '.')) {
+        s.remove_prefix(1);
+        const std::string_view decimals = s;
+        if (TakeDigits(s) == 0) return std::nullopt;
+        rate += ',';
+        rate.append(decimals.substr(0, decimals.size() - s.size()));
+    }
+    if (!s.empty()) return std::nullopt;
+    return CString(std::move(rate));
+}
+
+std::optional<std::int64_t> ReadWholeNumber(const CString& text) {
+    std::string_view s = Trimmed(text.View());
+    bool negative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) negative = s.front() == '-', s.remove_prefix(1);
+    const std::size_t first = TakeDigits(s);
+    if (first == 0) return std::nullopt;
+    const bool grouped = !s.empty() && s.front() == '.';
+    if (grouped && first > 3) return std::nullopt;
+    while (!s.empty() && s.front() == '.') {
+        s.remove_prefix(1);
+        if (TakeDigits(s) != 3) return std::nullopt;
+    }
+    if (!s.empty()) return std::nullopt;
+
+    std::uint64_t magnitude = 0;
+    for (const char c : Trimmed(text.View())) {
+        if (!IsDigit(c)) continue;
+        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - 9) / 10) return std::nullopt;
+        magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return negative ? -value : value;
+}
+
+std::optional<COleDateTime> ReadDate(const CString& text) {
+    const std::string_view s = Trimmed(text.View());
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (std::size_t i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            if (!IsDigit(s[i])) return std::nullopt;
+            parts[p] = parts[p] * 10 + (s[i] - '0');
+        }
+    }
+    COleDateTime date(parts[0], parts[1], parts[2]);
+    if (date.GetStatus() != COleDateTime::valid) return std::nullopt;
+    return date;
+}
+
+bool IsDniNumber(const CString& text) {
+    int digits = 0;
+    bool letter = false;
+    for (const char c : text.View()) {
+        if (IsDigit(c) && !letter) {
+            ++digits;
+        } else if (IsBlank(c) || ((c == '.' || c == '-') && digits > 0)) {
+            continue;
+        } else if (((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && !letter && digits > 0) {
+            letter = true;
+        } else {
+            return false;
+        }
+    }
+    return digits >= 1 && digits <= 8;
+}

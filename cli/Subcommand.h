@@ -1,0 +1,53 @@
+// One subcommand of `moneda`: its options, the fields of one input line and
+// the answer to it. The batch loop (Batch.h) feeds it lines from the command
+// line or from standard input and writes the answers; a subcommand never
+// reads or writes anything itself.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <moneda/CString.h>
+
+namespace CLI {
+class App;
+}
+
+struct Answer {
+    static constexpr int kMaxValues = 5;
+    std::array<CString, kMaxValues> values;  // in the order of ResultNames(); written without edge blanks
+    int valid = -1;                          // checks: 1 valid, 0 not; -1 for the others
+    std::string error;                       // not empty: the line is bad, with this message
+
+    void Fail(std::string message) { error = std::move(message); }
+};
+
+class Subcommand {
+public:
+    virtual ~Subcommand() = default;
+
+    virtual const char* Name() const = 0;
+    virtual const char* Summary() const = 0;
+    // The name of the value in the usage line ("TOTAL", "CIF").
+    virtual const char* ValueName() const = 0;
+    // Shown at the end of --help: one or two command lines and their output.
+    virtual const char* Example() const = 0;
+    virtual void AddOptions(CLI::App&) {}
+
+    // How many tab-separated fields a line may have (the names of the fields
+    // after the first, in the usage text, come from AddOptions).
+    virtual int MaxFields() const { return 1; }
+    // Known once the options are parsed. The JSON keys, and the columns of
+    // the plain answer in the same order.
+    virtual std::vector<const char*> ResultNames() const = 0;
+    // A check answers `valid` as well, which sets the exit status.
+    virtual bool IsCheck() const { return false; }
+
+    // `fields` has 1 to MaxFields() texts, in code page 1252.
+    virtual void Respond(std::span<const CString> fields, Answer& answer) const = 0;
+};
+
+std::vector<std::unique_ptr<Subcommand>> MakeSubcommands();

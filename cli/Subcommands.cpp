@@ -1,0 +1,358 @@
+// The subcommands that answer with a value: the breakdown, numbers, amounts
+// and dates in words, amounts in Spanish notation and the DNI letter. The
+// checks are a table of their own (Checks.cpp).
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "Breakdown.h"
+#include "Checks.h"
+#include "Readers.h"
+#include "RoundedBreakdown.h"
+#include "Subcommand.h"
+#include <moneda/moneda.h>
+
+namespace {
+
+using Wide = __int128;
+
+std::int64_t Magnitude(std::int64_t v) { return v < 0 ? -v : v; }
+
+// A count of ten-thousandths rounded to a multiple of `step`, half away from
+// zero, in units of `step`.
+std::int64_t RoundCount(std::int64_t count, std::int64_t step) {
+    std::int64_t q = count / step;
+    const std::int64_t r = count % step;
+    if (Magnitude(r) * 2 >= step) q += count < 0 ? -1 : 1;
+    return q;
+}
+
+// CImporte converts at 166,386 pesetas a euro into a 32-bit count of pesetas.
+bool FitsPesetas(std::int64_t cents) {
+    return Wide(Magnitude(cents)) * 166386 <= Wide(std::numeric_limits<std::int32_t>::max()) * 100000;
+}
+
+// The conversion of CImporte on the magnitude, with the sign put back: the
+// library truncates negative amounts, so -6,01 euros would give -999 pesetas
+// where 6,01 gives 1.000.
+std::int32_t EurosToPesetas(std::int64_t cents) {
+    const std::int32_t pesetas = CImporte(static_cast<std::int32_t>(Magnitude(cents))).Pesetas();
+    return cents < 0 ? -pesetas : pesetas;
+}
+
+std::int64_t PesetasToCents(std::int64_t pesetas) {
+    CImporte importe;
+    importe.AsignarPesetas(static_cast<std::int32_t>(Magnitude(pesetas)));
+    return pesetas < 0 ? -std::int64_t{importe.Centimos()} : importe.Centimos();
+}
+
+CString CentsText(std::int64_t cents) { return MonedaATexto(COleCurrency::FromCount(cents * 100)); }
+
+constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
+
+// ---- desglose ---------------------------------------------------------------
+
+class Desglose final : public Subcommand {
+public:
+    const char* Name() const override { return "desglose"; }
+    const char* Summary() const override { return "base, IVA, RE e IRPF de un total (o de una base)"; }
+    const char* ValueName() const override { return "TOTAL"; }
+    const char* Example() const override {
+        return "Lee total<TAB>iva<TAB>re<TAB>irpf; los tipos que falten en la línea los dan las opciones.\n"
+               "Responde BASE, IVA, RE e IRPF (el IRPF en negativo), separados por tabuladores.\n"
+               "Sin --base ni --cuadrar, las cifras de la calculadora: cada una se trunca y luego se\n"
+               "redondea al céntimo por su cuenta, y su suma puede fallar por un céntimo.\n"
+               "Con --base y --cuadrar cada cuota es la base por el tipo, redondeada al céntimo\n"
+               "(medio céntimo hacia arriba en valor absoluto), como se calcula en una factura.\n"
+               "\n"
+               "Ejemplos:\n"
+               "  $ moneda desglose 116 --iva 16\n"
+               "  100,00\t16,00\t0,00\t0,00\n"
+               "  $ moneda desglose --base 1175,78 --iva 16 --re 4 --irpf 15\n"
+               "  1.175,78\t188,12\t47,03\t-176,37\t1.234,56\n"
+               "  $ moneda desglose 1234,56 --iva 16 --re 4 --irpf 15 --cuadrar\n"
+               "  1.175,78\t188,12\t47,03\t-176,37\t0,00";
+    }
+    void AddOptions(CLI::App& app) override {
+        app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")->type_name("R")->capture_default_str();
+        app.add_option("--re", m_rates[1], "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
+            ->type_name("R")
+            ->capture_default_str();
+        app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")->type_name("R")->capture_default_str();
+        auto* base = app.add_flag("--base", m_fromBase,
+                                  "el valor es la base imponible: responde BASE, IVA, RE, IRPF y TOTAL");
+        app.add_flag("--cuadrar", m_balance,
+                     "la base en céntimos cuyas cuotas suman el total exacto (o la más cercana):\n"
+                     "responde BASE, IVA, RE, IRPF y DESCUADRE, lo que la suma se pasa del total")
+            ->excludes(base);
+    }
+    int MaxFields() const override { return 4; }
+    std::vector<const char*> ResultNames() const override {
+        if (m_fromBase) return {"base", "iva", "re", "irpf", "total"};
+        if (m_balance) return {"base", "iva", "re", "irpf", "descuadre"};
+        return {"base", "iva", "re", "irpf"};
+    }
+
+    void Respond(std::span<const CString> fields, Answer& answer) const override {
+        static constexpr const char* kRateNames[3] = {"IVA", "RE", "IRPF"};
+        const CString* rates[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::optional<CString> read;
+            if (i + 1 < fields.size()) read = ReadRate(fields[i + 1]);
+            const std::optional<CString>& rate = i + 1 < fields.size() ? read : OptionRate(i);
+            if (!rate) return answer.Fail(std::string("tipo de ") + kRateNames[i] + " ilegible");
+            m_lineRates[i] = *rate;
+            rates[i] = &m_lineRates[i];
+        }
+
+        // An unreadable total reads as zero and gives a zero base: only then
+        // is the text looked at again, so a batch reads each total once.
+        const auto unreadable = [&](const CString& base) {
+            return (base == "0,00" || base == "-0,00") && !ReadAmount(fields[0]);
+        };
+        auto& v = answer.values;
+        if (m_fromBase) {
+            const auto b = ComputeFromBase(fields[0], *rates[0], *rates[1], *rates[2]);
+            if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
+            if (!b) return answer.Fail("fuera de rango");
+            v[0] = b->base, v[1] = b->iva, v[2] = b->re, v[3] = b->irpf, v[4] = b->total;
+        } else if (m_balance) {
+            const auto b = ComputeBalanced(fields[0], *rates[0], *rates[1], *rates[2]);
+            if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
+            if (!b) return answer.Fail("fuera de rango");
+            v[0] = b->base, v[1] = b->iva, v[2] = b->re, v[3] = b->irpf, v[4] = b->miss;
+        } else {
+            const Breakdown b = ComputeBreakdown(fields[0], *rates[0], *rates[1], *rates[2]);
+            if (unreadable(b.base)) return answer.Fail(kUnreadableAmount);
+            if (b.base == kOutOfRangeText) return answer.Fail("fuera de rango");
+            v[0] = b.base, v[1] = b.iva, v[2] = b.re, v[3] = b.irpf;
+        }
+    }
+
+private:
+    // The rate given as an option, read once for the whole batch.
+    const std::optional<CString>& OptionRate(std::size_t i) const {
+        if (!m_optionRatesRead) {
+            for (std::size_t k = 0; k < 3; ++k) m_optionRates[k] = ReadRate(CString(m_rates[k]));
+            m_optionRatesRead = true;
+        }
+        return m_optionRates[i];
+    }
+
+    std::string m_rates[3] = {"0", "0", "0"};
+    mutable bool m_optionRatesRead = false;
+    mutable std::optional<CString> m_optionRates[3];
+    mutable CString m_lineRates[3];
+    bool m_fromBase = false, m_balance = false;
+};
+
+// ---- letras -------------------------------------------------------------------
+
+class Letras final : public Subcommand {
+public:
+    const char* Name() const override { return "letras"; }
+    const char* Summary() const override { return "un número entero en palabras"; }
+    const char* ValueName() const override { return "N"; }
+    const char* Example() const override {
+        return "Ejemplos:\n"
+               "  $ moneda letras 21\n"
+               "  veintiuno\n"
+               "  $ moneda letras 21 --genero femenino\n"
+               "  veintiuna\n"
+               "  $ moneda letras 2021 --caso mayusculas\n"
+               "  DOS MIL VEINTIUNO";
+    }
+    void AddOptions(CLI::App& app) override {
+        app.add_option("--genero", m_gender,
+                       "aislado: «uno», «veintiuno», para contar (por omisión);\n"
+                       "masculino: «un», «veintiun», ante un nombre masculino;\n"
+                       "femenino: «una», «veintiuna», «doscientas»")
+            ->check(CLI::IsMember(std::vector<std::string>(kGenders.begin(), kGenders.end()), CLI::ignore_case)
+                       .description(""))
+            ->type_name("aislado|masculino|femenino");
+        app.add_option("--caso", m_case,
+                       "minusculas (por omisión), mayusculas (las letras acentuadas quedan\n"
+                       "minúsculas, como en la biblioteca) o iniciales (cada palabra con mayúscula)")
+            ->check(CLI::IsMember(std::vector<std::string>(kCases.begin(), kCases.end()), CLI::ignore_case)
+                       .description(""))
+            ->type_name("minusculas|mayusculas|iniciales");
+    }
+    std::vector<const char*> ResultNames() const override { return {"letras"}; }
+
+    void Respond(std::span<const CString> fields, Answer& answer) const override {
+        const auto n = ReadWholeNumber(fields[0]);
+        if (!n) return answer.Fail("número entero ilegible o fuera de rango");
+        // The library's codes, in the order of the names.
+        const int gender = CodeOf(kGenders, m_gender), letterCase = CodeOf(kCases, m_case);
+        // The library writes the magnitude and leaves the sign to its caller.
+        CString words = NumeroALetras(static_cast<long long>(*n), gender, letterCase);
+        if (*n < 0) words = CString(letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos") + words;
+        answer.values[0] = words;
+    }
+
+private:
+    // Indexed by the library's gender and case codes.
+    static constexpr std::array<const char*, 3> kGenders = {"masculino", "femenino", "aislado"};
+    static constexpr std::array<const char*, 3> kCases = {"mayusculas", "minusculas", "iniciales"};
+
+    static int CodeOf(const std::array<const char*, 3>& names, const std::string& name) {
+        for (int code = 0; code < 3; ++code)
+            if (CLI::detail::to_lower(name) == names[code]) return code;
+        return 0;  // not reached: CLI11 has checked the name
+    }
+
+    std::string m_gender = "aislado";
+    std::string m_case = "minusculas";
+};
+
+// ---- importe ------------------------------------------------------------------
+
+class Importe final : public Subcommand {
+public:
+    const char* Name() const override { return "importe"; }
+    const char* Summary() const override { return "un importe en euros, en letras (la línea de un cheque)"; }
+    const char* ValueName() const override { return "IMPORTE"; }
+    const char* Example() const override {
+        return "El importe se redondea al céntimo, medio céntimo hacia arriba en valor absoluto.\n"
+               "\n"
+               "Ejemplos:\n"
+               "  $ moneda importe 1234,56\n"
+               "  mil doscientos treinta y cuatro Euros con cincuenta y seis céntimos\n"
+               "  $ moneda importe 6,01 --pesetas\n"
+               "  mil pesetas";
+    }
+    void AddOptions(CLI::App& app) override {
+        app.add_flag("--pesetas", m_pesetas, "el importe, en euros, escrito en pesetas (166,386 pesetas el euro)");
+    }
+    std::vector<const char*> ResultNames() const override { return {"letras"}; }
+
+    void Respond(std::span<const CString> fields, Answer& answer) const override {
+        const auto amount = ReadAmount(fields[0]);
+        if (!amount) return answer.Fail(kUnreadableAmount);
+        if (!m_pesetas) {
+            answer.values[0] = ImporteEnLetras(*amount);
+            return;
+        }
+        const std::int64_t cents = CountToCents(amount->m_cur);
+        if (!FitsPesetas(cents)) return answer.Fail("fuera del rango de las pesetas");
+        const CImporte magnitude(static_cast<std::int32_t>(Magnitude(cents)));
+        CString words = magnitude.PesetasEnLetras(1);
+        if (cents < 0 && magnitude.Pesetas() != 0) words = " menos" + words;
+        answer.values[0] = words;
+    }
+
+private:
+    bool m_pesetas = false;
+};
+
+// ---- texto --------------------------------------------------------------------
+
+class Texto final : public Subcommand {
+public:
+    const char* Name() const override { return "texto"; }
+    const char* Summary() const override { return "un importe en notación española; euros y pesetas"; }
+    const char* ValueName() const override { return "IMPORTE"; }
+    const char* Example() const override {
+        return "Ejemplos:\n"
+               "  $ moneda texto 1234567,895\n"
+               "  1.234.567,90\n"
+               "  $ moneda texto 6,01 --pesetas\n"
+               "  1.000\n"
+               "  $ moneda texto 1000 --euros\n"
+               "  6,01";
+    }
+    void AddOptions(CLI::App& app) override {
+        auto* pesetas = app.add_flag("--pesetas", m_toPesetas,
+                                     "el importe, en euros, en pesetas enteras (166,386 pesetas el euro)");
+        app.add_flag("--euros", m_toEuros, "el importe, en pesetas (redondeadas a la unidad), en euros")
+            ->excludes(pesetas);
+    }
+    std::vector<const char*> ResultNames() const override { return {"texto"}; }
+
+    void Respond(std::span<const CString> fields, Answer& answer) const override {
+        const auto amount = ReadAmount(fields[0]);
+        if (!amount) return answer.Fail(kUnreadableAmount);
+        if (m_toPesetas) {
+            const std::int64_t cents = CountToCents(amount->m_cur);
+            if (!FitsPesetas(cents)) return answer.Fail("fuera del rango de las pesetas");
+            answer.values[0] = EnteroATexto(EurosToPesetas(cents), 1, 10);
+        } else if (m_toEuros) {
+            const std::int64_t pesetas = RoundCount(amount->m_cur, 10000);
+            if (Magnitude(pesetas) > std::numeric_limits<std::int32_t>::max())
+                return answer.Fail("fuera del rango de las pesetas");
+            answer.values[0] = CentsText(PesetasToCents(pesetas));
+        } else {
+            answer.values[0] = MonedaATexto(*amount);
+        }
+    }
+
+private:
+    bool m_toPesetas = false, m_toEuros = false;
+};
+
+// ---- fecha --------------------------------------------------------------------
+
+class Fecha final : public Subcommand {
+public:
+    const char* Name() const override { return "fecha"; }
+    const char* Summary() const override { return "una fecha AAAA-MM-DD en cifras o en letras"; }
+    const char* ValueName() const override { return "AAAA-MM-DD"; }
+    const char* Example() const override {
+        return "Ejemplos:\n"
+               "  $ moneda fecha 2004-03-05\n"
+               "  05/03/2004\n"
+               "  $ moneda fecha 2021-03-21 --letras\n"
+               "  veintiuno de marzo del  dos mil veintiuno";
+    }
+    void AddOptions(CLI::App& app) override { app.add_flag("--letras", m_words, "la fecha en letras"); }
+    std::vector<const char*> ResultNames() const override { return {"fecha"}; }
+
+    void Respond(std::span<const CString> fields, Answer& answer) const override {
+        const auto date = ReadDate(fields[0]);
+        if (!date) return answer.Fail("fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");
+        answer.values[0] = m_words ? FechaEnLetras(*date) : FechaEnCifras(*date);
+    }
+
+private:
+    bool m_words = false;
+};
+
+// ---- nif ----------------------------------------------------------------------
+
+class Nif final : public Subcommand {
+public:
+    const char* Name() const override { return "nif"; }
+    const char* Summary() const override { return "la letra del NIF de un número de DNI"; }
+    const char* ValueName() const override { return "NUMERO"; }
+    const char* Example() const override {
+        return "El número lleva de 1 a 8 cifras; puntos, guiones, blancos y una letra final se pasan por alto.\n"
+               "\n"
+               "Ejemplo:\n"
+               "  $ moneda nif 12345678\n"
+               "  Z";
+    }
+    std::vector<const char*> ResultNames() const override { return {"letra"}; }
+
+    void Respond(std::span<const CString> fields, Answer& answer) const override {
+        if (!IsDniNumber(fields[0])) return answer.Fail("número de DNI ilegible (de 1 a 8 cifras)");
+        answer.values[0] = CString(LetraNIFDeTexto(fields[0]));
+    }
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<Subcommand>> MakeSubcommands() {
+    std::vector<std::unique_ptr<Subcommand>> all;
+    all.push_back(std::make_unique<Desglose>());
+    all.push_back(std::make_unique<Letras>());
+    all.push_back(std::make_unique<Importe>());
+    all.push_back(std::make_unique<Fecha>());
+    all.push_back(std::make_unique<Texto>());
+    all.push_back(std::make_unique<Nif>());
+    AppendChecks(all);
+    return all;
+}

@@ -1,0 +1,328 @@
+// The moneda command run as a user runs it: the real executable, with
+// arguments and standard input, checked on its standard output, its messages
+// and its exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <moneda/moneda.h>
+
+namespace {
+
+struct Outcome {
+    std::string out, err;
+    int status = -1;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program with `args`, feeding it `input`; files stand between the
+// two processes, so no pipe can fill up and block either.
+Outcome Moneda(const std::vector<std::string>& args, const std::string& input = "") {
+    char dir[] = "/tmp/moneda-cli-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return {};
+    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out", err = std::string(dir) + "/err";
+    std::ofstream(in, std::ios::binary) << input;
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
+            !freopen(err.c_str(), "wb", stderr))
+            _exit(127);
+        std::vector<char*> argv{const_cast<char*>(MONEDA_CLI_PATH)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(MONEDA_CLI_PATH, argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    Outcome run{ReadFile(out), ReadFile(err), WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
+    std::remove(in.c_str()), std::remove(out.c_str()), std::remove(err.c_str()), rmdir(dir);
+    return run;
+}
+
+struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    int status;
+    // Each must appear in standard error; none: standard error stays empty.
+    std::vector<std::string> messages = {};
+};
+
+std::string Describe(const Case& c) {
+    std::string d = "moneda";
+    for (const std::string& a : c.args) d += " '" + a + "'";
+    if (!c.input.empty()) d += " < '" + c.input.substr(0, 200) + "'";
+    return d;
+}
+
+void ExpectCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        const Outcome run = Moneda(c.args, c.input);
+        EXPECT_EQ(run.out, c.out) << Describe(c);
+        EXPECT_EQ(run.status, c.status) << Describe(c) << "\nstderr: " << run.err;
+        if (c.messages.empty()) {
+            EXPECT_EQ(run.err, "") << Describe(c);
+        }
+        for (const std::string& m : c.messages)
+            EXPECT_NE(run.err.find(m), std::string::npos) << Describe(c) << "\nstderr: " << run.err << "\nwanted: " << m;
+    }
+}
+
+}  // namespace
+
+TEST(MonedaCli, Desglose) {
+    ExpectCases({
+        {{"desglose", "116", "--iva", "16"}, "", "100,00\t16,00\t0,00\t0,00\n", 0},
+        {{"desglose", "100", "--iva", "16", "--re", "4", "--irpf", "15"}, "", "95,24\t15,24\t3,81\t-14,29\n", 0},
+        {{"desglose", "100", "--iva", "4", "--re", "0,5"}, "", "95,69\t3,83\t0,48\t0,00\n", 0},
+        {{"desglose", "100", "--iva", "16", "--re", "1.75", "--irpf", "18"}, "", "100,25\t16,04\t1,75\t-18,05\n", 0},
+        // The calculator's figures add up to 1.234,55; --cuadrar finds the base that gives 1.234,56.
+        {{"desglose", "1234,56", "--iva", "16", "--re", "4", "--irpf", "15"}, "",
+         "1.175,77\t188,12\t47,03\t-176,37\n", 0},
+        {{"desglose", "1234,56", "--iva", "16", "--re", "4", "--irpf", "15", "--cuadrar"}, "",
+         "1.175,78\t188,12\t47,03\t-176,37\t0,00\n", 0},
+        {{"desglose", "0,11", "--iva", "16", "--cuadrar"}, "", "0,09\t0,01\t0,00\t0,00\t-0,01\n", 0},
+        {{"desglose", "--base", "1.175,77", "--iva", "16", "--re", "4", "--irpf", "15"}, "",
+         "1.175,77\t188,12\t47,03\t-176,37\t1.234,55\n", 0},
+        {{"desglose", "--iva", "16", "--", "-116"}, "", "-100,00\t-16,00\t0,00\t0,00\n", 0},
+        // Lines of stdin: the rates a line leaves out come from the options.
+        {{"desglose", "--iva", "16"}, "116\n232\t7\n100\t16\t4\t15\n", 
+         "100,00\t16,00\t0,00\t0,00\n216,82\t15,18\t0,00\t0,00\n95,24\t15,24\t3,81\t-14,29\n", 0},
+        {{"desglose"}, "116\t16\nabc\t16\n116\tdiez\n1\t2\t3\t4\t5\n100\t0\t0\t100\n-116,00\t16\n",
+         "100,00\t16,00\t0,00\t0,00\n\n\n\n\n-100,00\t-16,00\t0,00\t0,00\n", 1,
+         {"moneda: línea 2: importe ilegible", "moneda: línea 3: tipo de IVA ilegible",
+          "moneda: línea 4: demasiados campos", "moneda: línea 5: fuera de rango"}},
+        {{"--json", "desglose", "--cuadrar"}, "1234,56\t16\t4\t15\n",
+         "{\"entrada\":\"1234,56\\t16\\t4\\t15\",\"base\":\"1.175,78\",\"iva\":\"188,12\",\"re\":\"47,03\","
+         "\"irpf\":\"-176,37\",\"descuadre\":\"0,00\"}\n", 0},
+        {{"desglose", "--json", "--base", "100", "--iva", "16"}, "",
+         "{\"entrada\":\"100\",\"base\":\"100,00\",\"iva\":\"16,00\",\"re\":\"0,00\",\"irpf\":\"0,00\","
+         "\"total\":\"116,00\"}\n", 0},
+        {{"desglose", "100", "--base", "--cuadrar"}, "", "", 2, {"moneda:"}},
+        {{"desglose", "100", "--iva"}, "", "", 2, {"moneda:"}},
+    });
+}
+
+TEST(MonedaCli, Letras) {
+    ExpectCases({
+        {{"letras", "21"}, "", "veintiuno\n", 0},
+        {{"letras", "21", "--genero", "masculino"}, "", "veintiun\n", 0},
+        {{"letras", "21", "--genero", "femenino"}, "", "veintiuna\n", 0},
+        {{"letras", "200", "--genero", "femenino"}, "", "doscientas\n", 0},
+        {{"letras", "2021", "--caso", "mayusculas"}, "", "DOS MIL VEINTIUNO\n", 0},
+        {{"letras", "16", "--caso", "mayusculas"}, "", "DIECIS\xC3\xA9IS\n", 0},
+        {{"letras", "2.500.000", "--caso", "iniciales"}, "", "dos Millones quinientos Mil\n", 0},
+        {{"letras", "--", "-5"}, "", "menos cinco\n", 0},
+        {{"letras"}, "1\n2x\n1.00\n9223372036854775808\n3\n", "uno\n\n\n\ntres\n", 1,
+         {"moneda: línea 2: número entero ilegible", "moneda: línea 3:", "moneda: línea 4:"}},
+        {{"--json", "letras", "--genero", "femenino"}, "1\n", "{\"entrada\":\"1\",\"letras\":\"una\"}\n", 0},
+        {{"letras", "1", "--genero", "neutro"}, "", "", 2, {"moneda:"}},
+    });
+}
+
+TEST(MonedaCli, Importe) {
+    ExpectCases({
+        {{"importe", "1234,56"}, "", "mil doscientos treinta y cuatro Euros con cincuenta y seis c\xC3\xA9ntimos\n", 0},
+        {{"importe", "0,21"}, "", "veintiun c\xC3\xA9ntimos\n", 0},
+        {{"importe", "0"}, "", "cero Euros\n", 0},
+        // The euro sign in UTF-8 is the code page's byte 0x80, which the reader takes.
+        {{"importe", "\xE2\x82\xAC 21"}, "", "veintiun Euros\n", 0},
+        {{"importe", "6,01", "--pesetas"}, "", "mil pesetas\n", 0},
+        {{"importe", "--pesetas", "--", "-6,01"}, "", "menos mil pesetas\n", 0},
+        {{"importe", "--pesetas", "20000000"}, "", "\n", 1, {"moneda: argumento 1: fuera del rango de las pesetas"}},
+        {{"importe"}, "17\n1,5 \xE2\x82\xBD\nabc\n\xFF\n0,50\n",
+         "diecisiete Euros\n\n\n\ncincuenta c\xC3\xA9ntimos\n", 1,
+         {"moneda: línea 2: el carácter U+20BD", "moneda: línea 3: importe ilegible",
+          "moneda: línea 4: bytes que no son UTF-8"}},
+        {{"--json", "importe"}, "0,5\n",
+         "{\"entrada\":\"0,5\",\"letras\":\"cincuenta c\xC3\xA9ntimos\"}\n", 0},
+    });
+}
+
+TEST(MonedaCli, Texto) {
+    ExpectCases({
+        {{"texto", "1234567,895"}, "", "1.234.567,90\n", 0},
+        {{"texto", "-0,005"}, "", "-0,01\n", 0},
+        {{"texto", "6,01", "--pesetas"}, "", "1.000\n", 0},
+        {{"texto", "--pesetas", "--", "-6,01"}, "", "-1.000\n", 0},
+        {{"texto", "1000", "--euros"}, "", "6,01\n", 0},
+        {{"texto", "--euros", "--", "-1000"}, "", "-6,01\n", 0},
+        {{"texto", "--pesetas"}, "1\n30.000.000\n1.2\n", "166\n\n\n", 1,
+         {"moneda: línea 2: fuera del rango", "moneda: línea 3: importe ilegible"}},
+        {{"texto", "1", "--pesetas", "--euros"}, "", "", 2, {"moneda:"}},
+        {{"--json", "texto"}, "\xE2\x82\xAC 1.234,5\n",
+         "{\"entrada\":\"\xE2\x82\xAC 1.234,5\",\"texto\":\"1.234,50\"}\n", 0},
+    });
+}
+
+TEST(MonedaCli, Fecha) {
+    ExpectCases({
+        {{"fecha", "2004-03-05"}, "", "05/03/2004\n", 0},
+        {{"fecha", "2005-01-01", "--letras"}, "", "uno de enero del  dos mil cinco\n", 0},
+        {{"fecha", "1999-12-31", "--letras"}, "",
+         "treinta y uno de diciembre de  mil novecientos noventa y nueve\n", 0},
+        {{"fecha"}, "2024-02-29\n2023-02-29\n5/3/2004\n0099-01-01\n", "29/02/2024\n\n\n\n", 1,
+         {"moneda: línea 2: fecha ilegible o inexistente", "moneda: línea 3:", "moneda: línea 4:"}},
+        {{"--json", "fecha", "--letras"}, "2021-03-21\n",
+         "{\"entrada\":\"2021-03-21\",\"fecha\":\"veintiuno de marzo del  dos mil veintiuno\"}\n", 0},
+    });
+}
+
+TEST(MonedaCli, Nif) {
+    ExpectCases({
+        {{"nif", "12345678"}, "", "Z\n", 0},
+        {{"nif", "12.345.678-Z"}, "", "Z\n", 0},
+        {{"nif", "0", "23", "22"}, "", "T\nT\nE\n", 0},
+        {{"nif"}, "12345678\n123456789\nabc\n-5\n00000023\n", "Z\n\n\n\nT\n", 1,
+         {"moneda: línea 2: número de DNI ilegible", "moneda: línea 3:", "moneda: línea 4:"}},
+        {{"--json", "nif", "12345678"}, "", "{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 0},
+        {{"--json", "nif"}, "abc\n12345678\n", "\n{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 1,
+         {"moneda: línea 1: número de DNI ilegible"}},
+    });
+}
+
+TEST(MonedaCli, Cif) {
+    const std::string anonima = "Sociedad An\xC3\xB3nima";
+    ExpectCases({
+        {{"cif", "A58818501"}, "", "v\xC3\xA1lido\t" + anonima + "\n", 0},
+        {{"cif", "A-1234567.4"}, "", "v\xC3\xA1lido\t" + anonima + "\n", 0},
+        {{"cif", "P1234567D"}, "", "v\xC3\xA1lido\tCorporaci\xC3\xB3n Local\n", 0},
+        {{"cif", "A12345675"}, "", "inv\xC3\xA1lido\t" + anonima + "\n", 1},
+        {{"cif", "P1234567d"}, "", "inv\xC3\xA1lido\tCorporaci\xC3\xB3n Local\n", 1},
+        {{"cif"}, "A12345674\n\xE2\x86\x92\nb12345674\n",
+         "v\xC3\xA1lido\t" + anonima + "\n\nv\xC3\xA1lido\tSociedad de Responsabiliad Limitada\n", 1,
+         {"moneda: línea 2: el carácter U+2192"}},
+        {{"--json", "cif"}, "A12345674\nA12345675\n",
+         "{\"entrada\":\"A12345674\",\"tipo\":\"" + anonima + "\",\"valido\":true}\n"
+         "{\"entrada\":\"A12345675\",\"tipo\":\"" + anonima + "\",\"valido\":false}\n", 1},
+    });
+}
+
+TEST(MonedaCli, CccAndNss) {
+    ExpectCases({
+        {{"ccc", "2100 0813 61 0123456789"}, "", "v\xC3\xA1lido\n", 0},
+        {{"ccc"}, "21000813610123456789\n2100-0813-62-0123456789\n2100 0813 61\n2100081361012345678:\n",
+         "v\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n", 1},
+        {{"--json", "ccc", "2100 0813 61 0123456789"}, "",
+         "{\"entrada\":\"2100 0813 61 0123456789\",\"valido\":true}\n", 0},
+        {{"nss", "28 1234567 42", "28/01234567/42", "281234567840"}, "",
+         "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n", 0},
+        {{"nss", "1234567890"}, "", "inv\xC3\xA1lido\n", 1},
+    });
+}
+
+TEST(MonedaCli, UsageVersionAndHelp) {
+    ExpectCases({
+        {{}, "", "", 2, {"moneda:"}},
+        {{"suma", "1"}, "", "", 2, {"moneda:"}},
+        {{"--version"}, "", std::string("moneda ") + MONEDA_PROJECT_VERSION + "\n", 0},
+    });
+    const Outcome help = Moneda({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss"})
+        EXPECT_NE(help.out.find(name), std::string::npos) << name;
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss"}) {
+        const Outcome sub = Moneda({name, "--help"});
+        EXPECT_EQ(sub.status, 0) << name;
+        EXPECT_NE(sub.out.find("$ moneda " + std::string(name)), std::string::npos) << name << " has no example";
+    }
+}
+
+// How lines are read: ends of lines, the byte order mark, a line too long to
+// hold, and a batch long enough to cross many output blocks in order.
+TEST(MonedaCli, Streaming) {
+    const std::string valid = "v\xC3\xA1lido\tSociedad An\xC3\xB3nima\n";
+    ExpectCases({
+        {{"cif"}, "", "", 0},
+        {{"cif"}, "A12345674", valid, 0},
+        {{"cif"}, "A12345674\r\nA12345674\r\n", valid + valid, 0},
+        {{"cif"}, "\xEF\xBB\xBF" "A12345674\n", valid, 0},
+        {{"cif"}, "A12345674\n" + std::string(3 << 20, '7') + "\nA12345674\n", valid + "\n" + valid, 1,
+         {"moneda: línea 2: línea de más de 1048576 bytes"}},
+    });
+
+    std::string input, expected;
+    for (int n = 0; n < 200000; n += 3) {
+        input += std::to_string(n) + "\n";
+        expected += std::string(1, LetraNIF(n)) + "\n";
+    }
+    const Outcome run = Moneda({"nif"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out == expected) << "the answers of a long batch differ from the letters of its numbers";
+}
+
+namespace {
+
+// "-1.234,56" in cents.
+long long Cents(const std::string& amount) {
+    long long v = 0;
+    for (const char c : amount)
+        if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
+    return amount.starts_with("-") ? -v : v;
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& out) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        rows.emplace_back();
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) rows.back().push_back(field);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// Every base desglose prints for a total, given back to desglose --base with
+// the same rates, gives that total within a cent; and the base of --cuadrar
+// gives it exactly whenever no miss is stated.
+TEST(MonedaCli, DesgloseRoundTrip) {
+    const char* rates[] = {"16\t0\t0", "16\t4\t15", "7\t1\t0", "4\t0,5\t18", "16\t1,75\t15", "0\t0\t15"};
+    std::vector<std::string> totals;
+    for (long long cents = 1; cents < 3'000'000; cents = cents * 7 / 5 + 13) {
+        totals.push_back(std::to_string(cents / 100) + "," + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100));
+    }
+    std::string input;
+    for (const char* r : rates)
+        for (const std::string& t : totals) input += t + "\t" + r + "\n";
+
+    const auto shown = Rows(Moneda({"desglose"}, input).out);
+    const auto balanced = Rows(Moneda({"desglose", "--cuadrar"}, input).out);
+    std::string bases, balancedBases;
+    std::vector<long long> wanted;
+    std::size_t i = 0;
+    for (const char* r : rates) {
+        for (const std::string& t : totals) {
+            ASSERT_EQ(shown.at(i).size(), 4u);
+            bases += shown[i][0] + "\t" + r + "\n";
+            balancedBases += balanced.at(i).at(0) + "\t" + r + "\n";
+            wanted.push_back(Cents(t));
+            ++i;
+        }
+    }
+    const auto back = Rows(Moneda({"desglose", "--base"}, bases).out);
+    const auto balancedBack = Rows(Moneda({"desglose", "--base"}, balancedBases).out);
+    ASSERT_EQ(back.size(), wanted.size());
+    ASSERT_EQ(balancedBack.size(), wanted.size());
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        EXPECT_LE(std::llabs(Cents(back[k].at(4)) - wanted[k]), 1) << "line " << k + 1 << " base " << shown[k][0];
+        EXPECT_EQ(Cents(balancedBack[k].at(4)) - wanted[k], Cents(balanced[k].at(4))) << "line " << k + 1;
+    }
+}
