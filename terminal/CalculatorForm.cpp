@@ -46,6 +46,23 @@ bool IsBackspace(int kind, wint_t key) {
     return (kind == OK && (key == 127 || key == 8)) || (kind == KEY_CODE_YES && key == KEY_BACKSPACE);
 }
 
+// The lines of a message box's text, split at "\r\n" or "\n".
+std::vector<CString> SplitLines(const CString& text) {
+    std::vector<CString> lines;
+    CString line;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '\r') continue;
+        if (text[i] == '\n') {
+            lines.push_back(line);
+            line = CString();
+        } else {
+            line += text[i];
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 CString Format(const char* pattern, const CString& argument) {
     CString text(pattern);
     const int at = text.Find("%s");
@@ -69,9 +86,16 @@ CalculatorForm::CalculatorForm(const TerminalEncoding& encoding, const Palette& 
       m_irpf(ControlOrDie(m_main, IDC_IRPF)) {
     m_mainPad = newpad(m_mainLayout.rows + 2, m_mainLayout.cols + 2);
     m_aboutPad = newpad(m_aboutLayout.rows + 2, m_aboutLayout.cols + 2);
+    // Standard error would write across the screen.
+    m_previousPresenter = SetMessageBoxPresenter([this](const CString& text, unsigned, unsigned) {
+        m_message = SplitLines(text);
+        m_view = View::Message;
+        return IDOK;
+    });
 }
 
 CalculatorForm::~CalculatorForm() {
+    SetMessageBoxPresenter(m_previousPresenter);
     if (m_mainPad) delwin(m_mainPad);
     if (m_aboutPad) delwin(m_aboutPad);
 }
@@ -95,6 +119,7 @@ bool CalculatorForm::HandleKey(int kind, wint_t key) {
         case View::Calculator:
             return HandleCalculatorKey(kind, key);
         case View::Help:
+        case View::Message:
             if (IsEnter(kind, key) || (kind == OK && (key == kEscape || key == ' '))) m_view = View::Calculator;
             return true;
         case View::About:
@@ -210,7 +235,8 @@ void CalculatorForm::Draw() {
     wnoutrefresh(stdscr);
     switch (m_view) {
         case View::Calculator: DrawCalculator(); break;
-        case View::Help: DrawHelp(); break;
+        case View::Help: DrawMessageBox({std::begin(kHelpLines), std::end(kHelpLines)}); break;
+        case View::Message: DrawMessageBox(m_message); break;
         case View::About: DrawAbout(); break;
     }
     doupdate();
@@ -261,11 +287,14 @@ void CalculatorForm::DrawCalculator() {
     }
 }
 
-void CalculatorForm::DrawHelp() {
+// A message box over the calculator, titled with the program's name, as the
+// window's are.
+void CalculatorForm::DrawMessageBox(const std::vector<CString>& lines) {
     DrawCalculator();
     int width = static_cast<int>(m_appName.size()) + 4;
-    for (const char* line : kHelpLines) width = std::max(width, static_cast<int>(std::strlen(line)));
-    const int rows = static_cast<int>(std::size(kHelpLines)) + 5, cols = width + 4;
+    for (const CString& line : lines) width = std::max(width, line.GetLength());
+    const int rows = static_cast<int>(lines.size()) + 5;
+    const int cols = width + 4;
     if (LINES < rows + 1 || COLS < cols) {
         erase();
         if (DrawTooSmall(rows + 1, cols)) return;
@@ -274,7 +303,7 @@ void CalculatorForm::DrawHelp() {
     if (box == nullptr) return;
     m_painter.Frame(box, 0, 0, rows, cols, CString(m_appName.c_str()), m_palette.frame);
     int row = 2;
-    for (const char* line : kHelpLines) m_painter.Text(box, row++, 2, line, width, A_NORMAL);
+    for (const CString& line : lines) m_painter.Text(box, row++, 2, line, width, A_NORMAL);
     const CString ok = CString(' ') + kOkCaption + CString(' ');
     m_painter.Text(box, rows - 2, (cols - ok.GetLength()) / 2, ok, ok.GetLength(), m_palette.focus);
     wnoutrefresh(box);

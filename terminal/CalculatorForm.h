@@ -11,15 +11,18 @@
 // kMaxTotal of them, as many as the window's field takes) and Backspace
 // erases the last. In a rate, the arrow keys, Home and End step through the
 // items; typing picks or types as RateList says. "?" and F1 show the help,
-// F2 the About box; Enter, Escape or Space close either. Enter and Escape on
+// F2 the About box; Enter, Escape or Space close either. A message the
+// library shows through AfxMessageBox is boxed the same way, over the form. Enter and Escape on
 // the calculator, and Ctrl+C anywhere, leave.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Curses.h"
 
+#include "AfxMessageBox.h"
 #include "Breakdown.h"
 #include "DialogPainter.h"
 #include "Layout.h"
@@ -42,7 +45,7 @@ public:
     void Run();
 
 private:
-    enum class View { Calculator, Help, About };
+    enum class View { Calculator, Help, About, Message };
     enum Focus { kTotal, kIva, kRe, kIrpf, kFocusCount };
 
     bool HandleKey(int kind, wint_t key);   // false to leave
@@ -55,7 +58,7 @@ private:
 
     void Draw();
     void DrawCalculator();
-    void DrawHelp();
+    void DrawMessageBox(const std::vector<CString>& lines);
     void DrawAbout();
     bool DrawTooSmall(int rows, int cols);
     std::optional<ControlFace> CalculatorFace(const ControlTemplate& control) const;
@@ -80,4 +83,6 @@ private:
     int m_focus = kTotal;
     View m_view = View::Calculator;
     int m_aboutScroll = 0;
+    std::vector<CString> m_message;   // the lines of a box from AfxMessageBox
+    MessageBoxPresenter m_previousPresenter;
 };
