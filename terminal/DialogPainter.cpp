@@ -8,6 +8,19 @@ constexpr char kEllipsis = '\x85';   // code page 1252 "…"
 
 CString Clip(const CString& text, int width) { return width <= 0 ? CString() : text.Left(width); }
 
+struct GlyphForms {
+    wchar_t unicode;
+    chtype (*alternate)();
+};
+
+// ACS_* name entries of a table filled in by initscr, so they are read late.
+const GlyphForms kGlyphs[] = {
+    {L'\u2500', [] { return ACS_HLINE; }},    {L'\u2502', [] { return ACS_VLINE; }},
+    {L'\u250C', [] { return ACS_ULCORNER; }}, {L'\u2510', [] { return ACS_URCORNER; }},
+    {L'\u2514', [] { return ACS_LLCORNER; }}, {L'\u2518', [] { return ACS_LRCORNER; }},
+    {L'\u2193', [] { return ACS_DARROW; }},   {L'\u25C6', [] { return ACS_DIAMOND; }},
+};
+
 }  // namespace
 
 std::vector<CString> WrapText(const CString& text, int width) {
@@ -39,6 +52,23 @@ std::vector<CString> WrapText(const CString& text, int width) {
     return lines;
 }
 
+void DialogPainter::Put(WINDOW* window, int row, int col, Glyph glyph) const {
+    const GlyphForms& forms = kGlyphs[static_cast<int>(glyph)];
+    if (m_encoding.IsUtf8()) {
+        const wchar_t text[] = {forms.unicode, L'\0'};
+        cchar_t cell;
+        setcchar(&cell, text, A_NORMAL, 0, nullptr);
+        mvwadd_wch(window, row, col, &cell);
+    } else {
+        mvwaddch(window, row, col, forms.alternate());
+    }
+}
+
+void DialogPainter::Line(WINDOW* window, int row, int col, Glyph glyph, int count) const {
+    const bool across = glyph == Glyph::Horizontal;
+    for (int k = 0; k < count; ++k) Put(window, across ? row : row + k, across ? col + k : col, glyph);
+}
+
 void DialogPainter::Text(WINDOW* window, int row, int col, const CString& text, int width,
                          chtype attributes) const {
     const CString shown = Clip(text, width);
@@ -65,14 +95,14 @@ void DialogPainter::Frame(WINDOW* window, int top, int left, int rows, int cols,
                           chtype attributes) const {
     if (rows < 2 || cols < 2) return;
     wattrset(window, attributes);
-    mvwaddch(window, top, left, ACS_ULCORNER);
-    mvwhline(window, top, left + 1, ACS_HLINE, cols - 2);
-    mvwaddch(window, top, left + cols - 1, ACS_URCORNER);
-    mvwvline(window, top + 1, left, ACS_VLINE, rows - 2);
-    mvwvline(window, top + 1, left + cols - 1, ACS_VLINE, rows - 2);
-    mvwaddch(window, top + rows - 1, left, ACS_LLCORNER);
-    mvwhline(window, top + rows - 1, left + 1, ACS_HLINE, cols - 2);
-    mvwaddch(window, top + rows - 1, left + cols - 1, ACS_LRCORNER);
+    Put(window, top, left, Glyph::TopLeft);
+    Line(window, top, left + 1, Glyph::Horizontal, cols - 2);
+    Put(window, top, left + cols - 1, Glyph::TopRight);
+    Line(window, top + 1, left, Glyph::Vertical, rows - 2);
+    Line(window, top + 1, left + cols - 1, Glyph::Vertical, rows - 2);
+    Put(window, top + rows - 1, left, Glyph::BottomLeft);
+    Line(window, top + rows - 1, left + 1, Glyph::Horizontal, cols - 2);
+    Put(window, top + rows - 1, left + cols - 1, Glyph::BottomRight);
     wattrset(window, A_NORMAL);
     if (!caption.IsEmpty() && cols > 4)
         Text(window, top, left + 1, CString(' ') + Clip(caption, cols - 4) + CString(' '), cols - 2,
@@ -113,7 +143,7 @@ void DialogPainter::Control(WINDOW* window, const DialogTemplate& dialog, const 
         }
         case ControlKind::Icon:
             wattrset(window, m_palette.icon);
-            mvwaddch(window, row + (r.rows - 1) / 2, col + (r.cols - 1) / 2, ACS_DIAMOND);
+            Put(window, row + (r.rows - 1) / 2, col + (r.cols - 1) / 2, Glyph::Diamond);
             wattrset(window, A_NORMAL);
             break;
         case ControlKind::GroupBox:
@@ -129,7 +159,7 @@ void DialogPainter::Control(WINDOW* window, const DialogTemplate& dialog, const 
             const chtype look = focused ? m_palette.focus : m_palette.field;
             Field(window, row, col, text, r.cols - 1, c.exStyle & WS_EX_RIGHT, look);
             wattrset(window, look);
-            mvwaddch(window, row, col + r.cols - 1, ACS_DARROW);
+            Put(window, row, col + r.cols - 1, Glyph::DownArrow);
             wattrset(window, A_NORMAL);
             break;
         }

@@ -49,6 +49,13 @@ public:
                chtype attributes) const;
 
 private:
+    // Line-drawing and marks: the Unicode characters in a UTF-8 terminal
+    // (many ignore the alternate character set in UTF-8 mode), the terminal's
+    // alternate character set elsewhere.
+    enum class Glyph { Horizontal, Vertical, TopLeft, TopRight, BottomLeft, BottomRight, DownArrow, Diamond };
+    void Put(WINDOW* window, int row, int col, Glyph glyph) const;
+    void Line(WINDOW* window, int row, int col, Glyph glyph, int count) const;
+
     void Control(WINDOW* window, const DialogTemplate& dialog, const CellLayout& layout, std::size_t index,
                  const std::optional<ControlFace>& face) const;
     int StaticWidth(const CellLayout& layout, std::size_t index) const;
