@@ -1,12 +1,12 @@
 #include "CalculatorForm.h"
 
+#include <moneda/moneda.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-
-#include <moneda/moneda.h>
 
 #include "HelpText.h"
 #include "StoredTexts.h"
@@ -18,7 +18,8 @@ constexpr wint_t kCtrlC = 3;
 constexpr wint_t kEscape = 27;
 
 // Texts of the terminal form's own, code page 1252.
-constexpr const char* kCalculatorHint = "Tab: campo  Flechas: tipo  ?/F1: ayuda  F2: %s  Intro/Esc: salir";
+constexpr const char* kCalculatorHint =
+    "Tab: campo  Flechas: tipo  ?/F1: ayuda  F2: %s  Intro/Esc: salir";
 constexpr const char* kAboutHint = "Flechas: desplazar  Intro/Esc: volver";
 constexpr const char* kHelpHint = "Intro/Esc: volver";
 constexpr const char* kTooSmall = "El terminal es demasiado peque\xF1o: %dx%d; hacen falta %dx%d.";
@@ -39,11 +40,13 @@ const ControlTemplate& ControlOrDie(const DialogTemplate& dialog, int id) {
 }
 
 bool IsEnter(int kind, wint_t key) {
-    return (kind == OK && (key == '\r' || key == '\n')) || (kind == KEY_CODE_YES && key == KEY_ENTER);
+    return (kind == OK && (key == '\r' || key == '\n')) ||
+           (kind == KEY_CODE_YES && key == KEY_ENTER);
 }
 
 bool IsBackspace(int kind, wint_t key) {
-    return (kind == OK && (key == 127 || key == 8)) || (kind == KEY_CODE_YES && key == KEY_BACKSPACE);
+    return (kind == OK && (key == 127 || key == 8)) ||
+           (kind == KEY_CODE_YES && key == KEY_BACKSPACE);
 }
 
 // The lines of a message box's text, split at "\r\n" or "\n".
@@ -71,7 +74,8 @@ CString Format(const char* pattern, const CString& argument) {
 
 }  // namespace
 
-CalculatorForm::CalculatorForm(const TerminalEncoding& encoding, const Palette& palette, std::string appName)
+CalculatorForm::CalculatorForm(const TerminalEncoding& encoding, const Palette& palette,
+                               std::string appName)
     : m_encoding(encoding),
       m_palette(palette),
       m_painter(encoding, palette),
@@ -120,7 +124,8 @@ bool CalculatorForm::HandleKey(int kind, wint_t key) {
             return HandleCalculatorKey(kind, key);
         case View::Help:
         case View::Message:
-            if (IsEnter(kind, key) || (kind == OK && (key == kEscape || key == ' '))) m_view = View::Calculator;
+            if (IsEnter(kind, key) || (kind == OK && (key == kEscape || key == ' ')))
+                m_view = View::Calculator;
             return true;
         case View::About:
             return HandleAboutKey(kind, key);
@@ -154,10 +159,14 @@ bool CalculatorForm::HandleCalculatorKey(int kind, wint_t key) {
         RateList* list = FocusedList();
         if (list == nullptr) return true;
         bool changed = false;
-        if (key == KEY_DOWN || key == KEY_RIGHT || key == KEY_NPAGE) changed = list->Step(+1);
-        else if (key == KEY_UP || key == KEY_LEFT || key == KEY_PPAGE) changed = list->Step(-1);
-        else if (key == KEY_HOME) changed = list->First();
-        else if (key == KEY_END) changed = list->Last();
+        if (key == KEY_DOWN || key == KEY_RIGHT || key == KEY_NPAGE)
+            changed = list->Step(+1);
+        else if (key == KEY_UP || key == KEY_LEFT || key == KEY_PPAGE)
+            changed = list->Step(-1);
+        else if (key == KEY_HOME)
+            changed = list->First();
+        else if (key == KEY_END)
+            changed = list->Last();
         if (changed) Recompute();
         return true;
     }
@@ -171,22 +180,32 @@ bool CalculatorForm::HandleAboutKey(int kind, wint_t key) {
         m_view = View::Calculator;
     } else if (kind == KEY_CODE_YES) {
         const int page = std::max(1, LINES - 2);
-        if (key == KEY_DOWN) ++m_aboutScroll;
-        else if (key == KEY_UP) --m_aboutScroll;
-        else if (key == KEY_NPAGE) m_aboutScroll += page;
-        else if (key == KEY_PPAGE) m_aboutScroll -= page;
-        else if (key == KEY_HOME) m_aboutScroll = 0;
-        else if (key == KEY_END) m_aboutScroll = m_aboutLayout.rows + 2;
+        if (key == KEY_DOWN)
+            ++m_aboutScroll;
+        else if (key == KEY_UP)
+            --m_aboutScroll;
+        else if (key == KEY_NPAGE)
+            m_aboutScroll += page;
+        else if (key == KEY_PPAGE)
+            m_aboutScroll -= page;
+        else if (key == KEY_HOME)
+            m_aboutScroll = 0;
+        else if (key == KEY_END)
+            m_aboutScroll = m_aboutLayout.rows + 2;
     }
     return true;
 }
 
 RateList* CalculatorForm::FocusedList() {
     switch (m_focus) {
-        case kIva: return &m_iva;
-        case kRe: return &m_re;
-        case kIrpf: return &m_irpf;
-        default: return nullptr;
+        case kIva:
+            return &m_iva;
+        case kRe:
+            return &m_re;
+        case kIrpf:
+            return &m_irpf;
+        default:
+            return nullptr;
     }
 }
 
@@ -216,17 +235,27 @@ void CalculatorForm::Recompute() {
 
 std::optional<ControlFace> CalculatorForm::CalculatorFace(const ControlTemplate& control) const {
     switch (control.id) {
-        case IDC_TOTAL: return ControlFace{m_total, m_focus == kTotal};
-        case IDC_IVA: return ControlFace{m_iva.Text(), m_focus == kIva};
-        case IDC_RE: return ControlFace{m_re.Text(), m_focus == kRe};
-        case IDC_IRPF: return ControlFace{m_irpf.Text(), m_focus == kIrpf};
-        case IDC_BASE_AMOUNT: return ControlFace{m_results ? m_results->base : CString()};
-        case IDC_IVA_AMOUNT: return ControlFace{m_results ? m_results->iva : CString()};
-        case IDC_RE_AMOUNT: return ControlFace{m_results ? m_results->re : CString()};
-        case IDC_IRPF_AMOUNT: return ControlFace{m_results ? m_results->irpf : CString()};
+        case IDC_TOTAL:
+            return ControlFace{m_total, m_focus == kTotal};
+        case IDC_IVA:
+            return ControlFace{m_iva.Text(), m_focus == kIva};
+        case IDC_RE:
+            return ControlFace{m_re.Text(), m_focus == kRe};
+        case IDC_IRPF:
+            return ControlFace{m_irpf.Text(), m_focus == kIrpf};
+        case IDC_BASE_AMOUNT:
+            return ControlFace{m_results ? m_results->base : CString()};
+        case IDC_IVA_AMOUNT:
+            return ControlFace{m_results ? m_results->iva : CString()};
+        case IDC_RE_AMOUNT:
+            return ControlFace{m_results ? m_results->re : CString()};
+        case IDC_IRPF_AMOUNT:
+            return ControlFace{m_results ? m_results->irpf : CString()};
         // A terminal has no windows to stay above.
-        case IDC_PIN: return ControlFace{control.text, false, true};
-        default: return std::nullopt;
+        case IDC_PIN:
+            return ControlFace{control.text, false, true};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -234,10 +263,18 @@ void CalculatorForm::Draw() {
     erase();
     wnoutrefresh(stdscr);
     switch (m_view) {
-        case View::Calculator: DrawCalculator(); break;
-        case View::Help: DrawMessageBox({std::begin(kHelpLines), std::end(kHelpLines)}); break;
-        case View::Message: DrawMessageBox(m_message); break;
-        case View::About: DrawAbout(); break;
+        case View::Calculator:
+            DrawCalculator();
+            break;
+        case View::Help:
+            DrawMessageBox({std::begin(kHelpLines), std::end(kHelpLines)});
+            break;
+        case View::Message:
+            DrawMessageBox(m_message);
+            break;
+        case View::About:
+            DrawAbout();
+            break;
     }
     doupdate();
 }
@@ -272,15 +309,22 @@ void CalculatorForm::DrawCalculator() {
 
     // The cursor stands where typing goes: at the end of the total, or of an
     // editable rate's text.
-    const RateList* list = m_focus == kIva ? &m_iva : m_focus == kRe ? &m_re : m_focus == kIrpf ? &m_irpf : nullptr;
-    const int id = m_focus == kTotal ? IDC_TOTAL : m_focus == kIva ? IDC_IVA : m_focus == kRe ? IDC_RE : IDC_IRPF;
+    const RateList* list = m_focus == kIva    ? &m_iva
+                           : m_focus == kRe   ? &m_re
+                           : m_focus == kIrpf ? &m_irpf
+                                              : nullptr;
+    const int id = m_focus == kTotal ? IDC_TOTAL
+                   : m_focus == kIva ? IDC_IVA
+                   : m_focus == kRe  ? IDC_RE
+                                     : IDC_IRPF;
     const bool typing = list == nullptr || list->Editable();
     curs_set(typing ? 1 : 0);
     for (std::size_t i = 0; i < m_main.controls.size(); ++i) {
         if (m_main.controls[i].id != id) continue;
         const CellRect& r = m_mainLayout.cells[i];
         const int width = list ? r.cols - 1 : r.cols;
-        const bool right = list ? (m_main.controls[i].exStyle & WS_EX_RIGHT) : (m_main.controls[i].style & ES_RIGHT);
+        const bool right = list ? (m_main.controls[i].exStyle & WS_EX_RIGHT)
+                                : (m_main.controls[i].style & ES_RIGHT);
         const int length = std::min((list ? list->Text() : m_total).GetLength(), width);
         const int col = right ? r.col + width - 1 : r.col + length;
         setsyx(top + 1 + r.row, left + 1 + std::clamp(col, r.col, r.col + width - 1));
@@ -299,7 +343,8 @@ void CalculatorForm::DrawMessageBox(const std::vector<CString>& lines) {
         erase();
         if (DrawTooSmall(rows + 1, cols)) return;
     }
-    WINDOW* box = newwin(rows, cols, std::max(0, (LINES - 1 - rows) / 2), std::max(0, (COLS - cols) / 2));
+    WINDOW* box =
+        newwin(rows, cols, std::max(0, (LINES - 1 - rows) / 2), std::max(0, (COLS - cols) / 2));
     if (box == nullptr) return;
     m_painter.Frame(box, 0, 0, rows, cols, CString(m_appName.c_str()), m_palette.frame);
     int row = 2;

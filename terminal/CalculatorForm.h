@@ -20,10 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "Curses.h"
-
 #include "AfxMessageBox.h"
 #include "Breakdown.h"
+#include "Curses.h"
 #include "DialogPainter.h"
 #include "Layout.h"
 #include "RateList.h"
@@ -48,7 +47,7 @@ private:
     enum class View { Calculator, Help, About, Message };
     enum Focus { kTotal, kIva, kRe, kIrpf, kFocusCount };
 
-    bool HandleKey(int kind, wint_t key);   // false to leave
+    bool HandleKey(int kind, wint_t key);  // false to leave
     bool HandleCalculatorKey(int kind, wint_t key);
     bool HandleAboutKey(int kind, wint_t key);
     void TypeIntoFocus(char byte);
@@ -83,6 +82,6 @@ private:
     int m_focus = kTotal;
     View m_view = View::Calculator;
     int m_aboutScroll = 0;
-    std::vector<CString> m_message;   // the lines of a box from AfxMessageBox
+    std::vector<CString> m_message;  // the lines of a box from AfxMessageBox
     MessageBoxPresenter m_previousPresenter;
 };

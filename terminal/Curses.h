@@ -3,6 +3,7 @@
 // names in any header read after it.
 #pragma once
 
+// clang-format off
 #include "WinDefs.h"
-
 #include <curses.h>
+// clang-format on

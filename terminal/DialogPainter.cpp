@@ -4,9 +4,11 @@
 
 namespace {
 
-constexpr char kEllipsis = '\x85';   // code page 1252 "…"
+constexpr char kEllipsis = '\x85';  // code page 1252 "…"
 
-CString Clip(const CString& text, int width) { return width <= 0 ? CString() : text.Left(width); }
+CString Clip(const CString& text, int width) {
+    return width <= 0 ? CString() : text.Left(width);
+}
 
 struct GlyphForms {
     wchar_t unicode;
@@ -66,7 +68,8 @@ void DialogPainter::Put(WINDOW* window, int row, int col, Glyph glyph) const {
 
 void DialogPainter::Line(WINDOW* window, int row, int col, Glyph glyph, int count) const {
     const bool across = glyph == Glyph::Horizontal;
-    for (int k = 0; k < count; ++k) Put(window, across ? row : row + k, across ? col + k : col, glyph);
+    for (int k = 0; k < count; ++k)
+        Put(window, across ? row : row + k, across ? col + k : col, glyph);
 }
 
 void DialogPainter::Text(WINDOW* window, int row, int col, const CString& text, int width,
@@ -78,8 +81,8 @@ void DialogPainter::Text(WINDOW* window, int row, int col, const CString& text, 
     wattrset(window, A_NORMAL);
 }
 
-void DialogPainter::Field(WINDOW* window, int row, int col, const CString& text, int width, bool right,
-                          chtype attributes) const {
+void DialogPainter::Field(WINDOW* window, int row, int col, const CString& text, int width,
+                          bool right, chtype attributes) const {
     if (width <= 0) return;
     CString shown = text;
     if (shown.GetLength() > width) {
@@ -91,8 +94,8 @@ void DialogPainter::Field(WINDOW* window, int row, int col, const CString& text,
     Text(window, row, col, shown, width, attributes);
 }
 
-void DialogPainter::Frame(WINDOW* window, int top, int left, int rows, int cols, const CString& caption,
-                          chtype attributes) const {
+void DialogPainter::Frame(WINDOW* window, int top, int left, int rows, int cols,
+                          const CString& caption, chtype attributes) const {
     if (rows < 2 || cols < 2) return;
     wattrset(window, attributes);
     Put(window, top, left, Glyph::TopLeft);
@@ -151,7 +154,9 @@ void DialogPainter::Control(WINDOW* window, const DialogTemplate& dialog, const 
             break;
         case ControlKind::Edit: {
             const bool readOnly = c.style & ES_READONLY;
-            const chtype look = focused ? m_palette.focus : readOnly ? m_palette.result : m_palette.field;
+            const chtype look = focused    ? m_palette.focus
+                                : readOnly ? m_palette.result
+                                           : m_palette.field;
             Field(window, row, col, text, r.cols, c.style & ES_RIGHT, look);
             break;
         }

@@ -9,12 +9,12 @@
 // end with a mark at the left, so the screen never spills.
 #pragma once
 
+#include <moneda/CString.h>
+
 #include <functional>
 #include <optional>
 
 #include "Curses.h"
-#include <moneda/CString.h>
-
 #include "Layout.h"
 #include "Resources.h"
 #include "TerminalEncoding.h"
@@ -39,7 +39,8 @@ public:
                const CString& caption, const FaceOf& faceOf) const;
 
     // A text cut to `width` columns at (row, col).
-    void Text(WINDOW* window, int row, int col, const CString& text, int width, chtype attributes) const;
+    void Text(WINDOW* window, int row, int col, const CString& text, int width,
+              chtype attributes) const;
     // A field's text: `width` columns filled, the text right- or left-aligned,
     // its end shown with a mark at the left when it is too long.
     void Field(WINDOW* window, int row, int col, const CString& text, int width, bool right,
@@ -52,12 +53,21 @@ private:
     // Line-drawing and marks: the Unicode characters in a UTF-8 terminal
     // (many ignore the alternate character set in UTF-8 mode), the terminal's
     // alternate character set elsewhere.
-    enum class Glyph { Horizontal, Vertical, TopLeft, TopRight, BottomLeft, BottomRight, DownArrow, Diamond };
+    enum class Glyph {
+        Horizontal,
+        Vertical,
+        TopLeft,
+        TopRight,
+        BottomLeft,
+        BottomRight,
+        DownArrow,
+        Diamond
+    };
     void Put(WINDOW* window, int row, int col, Glyph glyph) const;
     void Line(WINDOW* window, int row, int col, Glyph glyph, int count) const;
 
-    void Control(WINDOW* window, const DialogTemplate& dialog, const CellLayout& layout, std::size_t index,
-                 const std::optional<ControlFace>& face) const;
+    void Control(WINDOW* window, const DialogTemplate& dialog, const CellLayout& layout,
+                 std::size_t index, const std::optional<ControlFace>& face) const;
     int StaticWidth(const CellLayout& layout, std::size_t index) const;
 
     const TerminalEncoding& m_encoding;

@@ -7,10 +7,13 @@ namespace {
 
 // Half up, for the non-negative positions of a template.
 int RoundDiv(int value, int divisor) {
-    return value >= 0 ? (2 * value + divisor) / (2 * divisor) : -((-2 * value + divisor) / (2 * divisor));
+    return value >= 0 ? (2 * value + divisor) / (2 * divisor)
+                      : -((-2 * value + divisor) / (2 * divisor));
 }
 
-bool IsGroupBox(const ControlTemplate& c) { return c.kind == ControlKind::GroupBox; }
+bool IsGroupBox(const ControlTemplate& c) {
+    return c.kind == ControlKind::GroupBox;
+}
 
 CellRect PlaceControl(const ControlTemplate& c) {
     CellRect r;
@@ -33,8 +36,10 @@ bool Intersect(const CellRect& a, const CellRect& b) {
 
 // The four sides of a group box's frame.
 std::vector<CellRect> Frame(const CellRect& g) {
-    return {{g.row, g.col, 1, g.cols}, {g.Bottom() - 1, g.col, 1, g.cols},
-            {g.row, g.col, g.rows, 1}, {g.row, g.Right() - 1, g.rows, 1}};
+    return {{g.row, g.col, 1, g.cols},
+            {g.Bottom() - 1, g.col, 1, g.cols},
+            {g.row, g.col, g.rows, 1},
+            {g.row, g.Right() - 1, g.rows, 1}};
 }
 
 bool InsideInUnits(const ControlTemplate& inner, const ControlTemplate& group) {
@@ -52,10 +57,22 @@ bool GrowGroupBoxes(const DialogTemplate& dialog, std::vector<CellRect>& cells) 
             if (i == g || !InsideInUnits(dialog.controls[i], dialog.controls[g])) continue;
             CellRect& box = cells[g];
             CellRect& inner = cells[i];
-            if (inner.row <= box.row) { inner.row = box.row + 1; changed = true; }
-            if (inner.col <= box.col) { inner.col = box.col + 1; changed = true; }
-            if (inner.Bottom() >= box.Bottom()) { box.rows = inner.Bottom() + 1 - box.row; changed = true; }
-            if (inner.Right() >= box.Right()) { box.cols = inner.Right() + 1 - box.col; changed = true; }
+            if (inner.row <= box.row) {
+                inner.row = box.row + 1;
+                changed = true;
+            }
+            if (inner.col <= box.col) {
+                inner.col = box.col + 1;
+                changed = true;
+            }
+            if (inner.Bottom() >= box.Bottom()) {
+                box.rows = inner.Bottom() + 1 - box.row;
+                changed = true;
+            }
+            if (inner.Right() >= box.Right()) {
+                box.cols = inner.Right() + 1 - box.col;
+                changed = true;
+            }
         }
     }
     return changed;
@@ -67,7 +84,8 @@ bool SeparateControls(const DialogTemplate& dialog, std::vector<CellRect>& cells
     std::vector<std::size_t> order(cells.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return cells[a].row != cells[b].row ? cells[a].row < cells[b].row : cells[a].col < cells[b].col;
+        return cells[a].row != cells[b].row ? cells[a].row < cells[b].row
+                                            : cells[a].col < cells[b].col;
     });
     bool moved = false;
     for (std::size_t k = 1; k < order.size(); ++k) {
@@ -78,7 +96,10 @@ bool SeparateControls(const DialogTemplate& dialog, std::vector<CellRect>& cells
                 const std::size_t j = order[m];
                 clash = CellsMeet(dialog.controls[i], cells[i], dialog.controls[j], cells[j]);
             }
-            if (clash) { ++cells[i].row; moved = true; }
+            if (clash) {
+                ++cells[i].row;
+                moved = true;
+            }
         }
     }
     return moved;
@@ -86,7 +107,8 @@ bool SeparateControls(const DialogTemplate& dialog, std::vector<CellRect>& cells
 
 }  // namespace
 
-bool CellsMeet(const ControlTemplate& a, const CellRect& ra, const ControlTemplate& b, const CellRect& rb) {
+bool CellsMeet(const ControlTemplate& a, const CellRect& ra, const ControlTemplate& b,
+               const CellRect& rb) {
     if (IsGroupBox(a) && IsGroupBox(b)) {
         for (const CellRect& side : Frame(ra))
             for (const CellRect& other : Frame(rb))

@@ -31,16 +31,17 @@ inline constexpr int kComboFaceUnits = 12;
 
 struct CellRect {
     int row = 0, col = 0, rows = 1, cols = 1;
-    int Bottom() const { return row + rows; }   // one past the last row
-    int Right() const { return col + cols; }    // one past the last column
+    int Bottom() const { return row + rows; }  // one past the last row
+    int Right() const { return col + cols; }   // one past the last column
 };
 
 struct CellLayout {
-    int rows = 0, cols = 0;         // the dialog's client area
-    std::vector<CellRect> cells;    // one per control, in template order
+    int rows = 0, cols = 0;       // the dialog's client area
+    std::vector<CellRect> cells;  // one per control, in template order
 };
 
 CellLayout LayOutInCells(const DialogTemplate& dialog);
 
 // Whether two laid-out controls share a cell; a group box has only its frame.
-bool CellsMeet(const ControlTemplate& a, const CellRect& ra, const ControlTemplate& b, const CellRect& rb);
+bool CellsMeet(const ControlTemplate& a, const CellRect& ra, const ControlTemplate& b,
+               const CellRect& rb);

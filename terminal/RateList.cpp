@@ -4,7 +4,9 @@
 
 namespace {
 
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The platform's order for sorted list items: <0, 0 or >0 as for strcmp, with
 // the ASCII letters compared without case.
@@ -27,7 +29,8 @@ bool StartsWith(const CString& item, const CString& prefix) {
 
 }  // namespace
 
-RateList::RateList(const ControlTemplate& combo) : m_editable((combo.style & 0x03) == CBS_DROPDOWN) {
+RateList::RateList(const ControlTemplate& combo)
+    : m_editable((combo.style & 0x03) == CBS_DROPDOWN) {
     for (const char* item : combo.items) {
         const CString text(item);
         auto at = m_items.end();

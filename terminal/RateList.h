@@ -18,10 +18,10 @@
 // computed again.
 #pragma once
 
+#include <moneda/CString.h>
+
 #include <cstddef>
 #include <vector>
-
-#include <moneda/CString.h>
 
 #include "Resources.h"
 
@@ -35,7 +35,7 @@ public:
     const CString& Text() const { return m_text; }
     bool Editable() const { return m_editable; }
     const std::vector<CString>& Items() const { return m_items; }
-    int Selection() const { return m_selection; }   // -1 when the text is no item
+    int Selection() const { return m_selection; }  // -1 when the text is no item
 
     bool Step(int delta);
     bool First() { return Select(0); }

@@ -1,15 +1,16 @@
 #include "TerminalEncoding.h"
 
+#include <langinfo.h>
+#include <moneda/Codepage1252.h>
+
 #include <climits>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
-#include <langinfo.h>
-
-#include <moneda/Codepage1252.h>
 
 namespace {
 
+// clang-format off
 // Plain ASCII stand-ins for the letters 0xC0-0xFF of the code page.
 constexpr std::string_view kLatinStandIns =
     "AAAAAAACEEEEIIII" "DNOOOOOxOUUUUYPs" "aaaaaaaceeeeiiii" "dnooooo/ouuuuypy";
@@ -34,8 +35,11 @@ char StandIn(unsigned char byte) {
         default: return '?';
     }
 }
+// clang-format on
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
 
 }  // namespace
 

@@ -8,11 +8,11 @@
 // "E"), so that the columns never shift. Control bytes are shown as "?".
 #pragma once
 
+#include <moneda/CString.h>
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include <moneda/CString.h>
 
 class TerminalEncoding {
 public:
@@ -22,7 +22,9 @@ public:
     bool IsUtf8() const { return m_utf8; }
     // The bytes to write for a code page 1252 text, one column per input byte.
     std::string Encode(std::string_view cp1252) const;
-    std::string Encode(const CString& cp1252) const { return Encode(std::string_view(cp1252.GetString(), cp1252.GetLength())); }
+    std::string Encode(const CString& cp1252) const {
+        return Encode(std::string_view(cp1252.GetString(), cp1252.GetLength()));
+    }
     // Whether the byte's own character shows (rather than a stand-in).
     bool Shows(unsigned char byte) const { return m_exact[byte]; }
     // The code page byte of a typed character; false when it has none or is a

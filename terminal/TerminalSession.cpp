@@ -1,11 +1,12 @@
 #include "TerminalSession.h"
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,7 +16,8 @@ bool g_haveModes = false;
 char g_reset[256];
 std::size_t g_resetLength = 0;
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                            SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 
 void AppendCapability(const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
