@@ -76,8 +76,7 @@ CString Format(const char* pattern, const CString& argument) {
 
 CalculatorForm::CalculatorForm(const TerminalEncoding& encoding, const Palette& palette,
                                std::string appName)
-    : m_encoding(encoding),
-      m_palette(palette),
+    : m_palette(palette),
       m_painter(encoding, palette),
       m_appName(std::move(appName)),
       m_main(TemplateOrDie(IDD_MAIN)),

@@ -63,7 +63,6 @@ private:
     std::optional<ControlFace> CalculatorFace(const ControlTemplate& control) const;
     void DrawHint(const CString& hint);
 
-    const TerminalEncoding& m_encoding;
     const Palette& m_palette;
     DialogPainter m_painter;
     std::string m_appName;
