@@ -51,7 +51,7 @@ TerminalEncoding::TerminalEncoding() {
         const char32_t u = Cp1252AUnicode(byte);
         std::string& out = m_bytes[byte];
         if (IsControl(u)) {
-            out = "?";
+            out.assign(1, '?');
         } else if (m_utf8) {
             out = TextoAUtf8(CString(static_cast<char>(byte)));
             m_exact[byte] = true;
