@@ -115,8 +115,8 @@ def run_terminal(program):
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
     env = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8")
     start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
-    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, env=env,
-                             start_new_session=True)
+    pid = os.posix_spawn(program, [program], env, setsid=True,
+                         file_actions=[(os.POSIX_SPAWN_DUP2, slave, fd) for fd in (0, 1, 2)])
     os.close(slave)
     deadline = time.monotonic() + TIMEOUT_S
     try:
@@ -132,16 +132,23 @@ def run_terminal(program):
             os.read(master, 65536)
             keys.append((time.clock_gettime_ns(time.CLOCK_MONOTONIC) - sent) / 1e6)
             drain(master)
+        # The peak of the program's own memory: the kernel's figure at exit
+        # would count the spawning script's, which the spawned child shares
+        # until it starts the program.
+        with open(f"/proc/{pid}/status") as status_file:
+            peak = next(int(line.split()[1]) for line in status_file if line.startswith("VmHWM:"))
         os.write(master, b"\x03")
         drain(master, 0.05)
-        _, status, usage = os.wait4(child.pid, 0)
+        _, status, _ = os.wait4(pid, 0)
+        pid = None
     finally:
-        if child.poll() is None:
-            child.kill()
+        if pid is not None:
+            os.kill(pid, 9)
+            os.wait4(pid, 0)
         os.close(master)
     if status != 0:
         sys.exit(f"{program}: exit status {status}")
-    return startup, keys, 0, usage.ru_maxrss / 1024.0, "80x24 cells"
+    return startup, keys, 0, peak / 1024.0, "80x24 cells"
 
 
 def start_xvfb():
