@@ -19,11 +19,13 @@ std::string BaseName(const char* path) {
     return slash ? slash + 1 : path;
 }
 
-// The user's locale. Where it is not installed but its name asks for UTF-8
+// The user's character set, which is all the form takes from the locale (the
+// library reads an amount's separators from the locale's name itself); the
+// other categories are left alone, since loading them would slow the start.
+// Where the locale is not installed but its name asks for UTF-8
 // ("es_ES.UTF-8" on a machine that has only C.UTF-8), the terminal is still a
 // UTF-8 one: the characters follow C.UTF-8.
 void SetLocaleFromEnvironment() {
-    if (std::setlocale(LC_ALL, "") != nullptr) return;
     if (std::setlocale(LC_CTYPE, "") != nullptr) return;
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(variable);
