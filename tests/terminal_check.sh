@@ -43,6 +43,18 @@ expect() {
     done
 }
 
+# expect_gone SESSION REGEX: polls until no line matches.
+expect_gone() {
+    local deadline=$((SECONDS + TIMEOUT_S))
+    while ((SECONDS < deadline)); do
+        screen "$1" | LC_ALL=C.UTF-8 grep -Eq -- "$2" || return 0
+        sleep 0.05
+    done
+    echo "FAIL [$1]: a line still matches /$2/:"
+    screen "$1" | sed 's/^/    | /'
+    failures=$((failures + 1))
+}
+
 # expect_not SESSION REGEX: no line matches, once the screen has settled on
 # the calculator.
 expect_not() {
@@ -93,18 +105,25 @@ start breakdown && {
 }
 stop breakdown
 
-echo "== a rate change alone recomputes; arrows step through the sorted items"
+# The keys hold whatever items the lists have and whichever of the two list
+# styles they take: "0" comes first in any sorted list of rates, and typing a
+# rate picks it from a plain list or types it into one with an edit field.
+echo "== a rate change alone recomputes; arrows and typing pick the rates"
 start rates && {
     keys rates Tab Down
     expect rates "BASE +0,00" "\+ IVA +0. +0,00" "\+ RE .* 0,00" "- IRPF .* 0,00"
     keys rates BTab 100
     expect rates "BASE +100,00"
-    keys rates Tab Down
+    keys rates Tab 16
     expect rates "BASE +86,21" "\+ IVA +16. +13,79"
     keys rates Tab 4 Tab 15
     expect rates "BASE +95,24" "\+ IVA +16. +15,24" "\+ RE +4. +3,81" "- IRPF +15. +-14,29"
-    keys rates BTab BTab Up
+    keys rates BTab BTab Home
     expect rates "BASE +112,36" "\+ IVA +0. +0,00" "\+ RE +4. +4,49" "- IRPF +15. +-16,85"
+    keys rates Down
+    expect_gone rates "\+ IVA +0. "
+    keys rates Up
+    expect rates "BASE +112,36" "\+ IVA +0. +0,00"
 }
 stop rates
 
