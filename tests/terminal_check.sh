@@ -55,16 +55,6 @@ expect_gone() {
     failures=$((failures + 1))
 }
 
-# expect_not SESSION REGEX: no line matches, once the screen has settled on
-# the calculator.
-expect_not() {
-    if screen "$1" | LC_ALL=C.UTF-8 grep -Eq -- "$2"; then
-        echo "FAIL [$1]: a line matches /$2/:"
-        screen "$1" | sed 's/^/    | /'
-        failures=$((failures + 1))
-    fi
-}
-
 # start SESSION [VARIABLE=VALUE...]: the program in an 80x24 terminal, under
 # the test's locale unless the arguments set another.
 start() {
@@ -132,8 +122,8 @@ start help && {
     keys help "?"
     expect help "Introduzca el importe total de un recibo factura\." "Obtendrá la base y el desglose\."
     keys help Escape
+    expect_gone help "Obtendr"
     expect help "TOTAL"
-    expect_not help "Obtendr"
     keys help F1
     expect help "Elija el tipo de IVA, RE y/o IRPF\."
     keys help Enter F2
