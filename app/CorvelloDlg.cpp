@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "Breakdown.h"
+#include "HelpText.h"
 #include "StoredTexts.h"
 #include <moneda/moneda.h>
 #include "resource.h"
@@ -116,14 +117,7 @@ void CBreakdownDlg::OnBannerLink() {
     ShellExecuteA(m_hWnd, "open", target.GetString(), nullptr, nullptr, SW_SHOWDEFAULT);
 }
 
-void CBreakdownDlg::OnHelpButton() {
-    CString text = "Introduzca el importe total de un recibo factura.";
-    text += "\r\n";
-    text += "Elija el tipo de IVA, RE y/o IRPF.";
-    text += "\r\n";
-    text += "Obtendr\xE1 la base y el desglose.";
-    AfxMessageBox(text, MB_ICONINFORMATION);
-}
+void CBreakdownDlg::OnHelpButton() { AfxMessageBox(HelpText(), MB_ICONINFORMATION); }
 
 void CBreakdownDlg::OnPinButton() {
     CRect rect;

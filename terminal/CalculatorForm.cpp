@@ -1,0 +1,374 @@
+#include "CalculatorForm.h"
+
+#include <moneda/moneda.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "HelpText.h"
+#include "StoredTexts.h"
+#include "resource.h"
+
+namespace {
+
+constexpr wint_t kCtrlC = 3;
+constexpr wint_t kEscape = 27;
+
+// Texts of the terminal form's own, code page 1252.
+constexpr const char* kCalculatorHint =
+    "Tab: campo  Flechas: tipo  ?/F1: ayuda  F2: %s  Intro/Esc: salir";
+constexpr const char* kAboutHint = "Flechas: desplazar  Intro/Esc: volver";
+constexpr const char* kHelpHint = "Intro/Esc: volver";
+constexpr const char* kTooSmall = "El terminal es demasiado peque\xF1o: %dx%d; hacen falta %dx%d.";
+constexpr const char* kOkCaption = "Aceptar";
+
+const DialogTemplate& TemplateOrDie(UINT id) {
+    // The resources are linked into the program: a missing template is a
+    // broken build, found by the first start of any test.
+    const DialogTemplate* dialog = AfxFindDialogTemplate(id);
+    if (dialog == nullptr) std::abort();
+    return *dialog;
+}
+
+const ControlTemplate& ControlOrDie(const DialogTemplate& dialog, int id) {
+    for (const ControlTemplate& c : dialog.controls)
+        if (c.id == id) return c;
+    std::abort();
+}
+
+bool IsEnter(int kind, wint_t key) {
+    return (kind == OK && (key == '\r' || key == '\n')) ||
+           (kind == KEY_CODE_YES && key == KEY_ENTER);
+}
+
+bool IsBackspace(int kind, wint_t key) {
+    return (kind == OK && (key == 127 || key == 8)) ||
+           (kind == KEY_CODE_YES && key == KEY_BACKSPACE);
+}
+
+// The lines of a message box's text, split at "\r\n" or "\n".
+std::vector<CString> SplitLines(const CString& text) {
+    std::vector<CString> lines;
+    CString line;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '\r') continue;
+        if (text[i] == '\n') {
+            lines.push_back(line);
+            line = CString();
+        } else {
+            line += text[i];
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+CString Format(const char* pattern, const CString& argument) {
+    CString text(pattern);
+    const int at = text.Find("%s");
+    return at < 0 ? text : text.Left(at) + argument + text.Mid(at + 2);
+}
+
+}  // namespace
+
+CalculatorForm::CalculatorForm(const TerminalEncoding& encoding, const Palette& palette,
+                               std::string appName)
+    : m_palette(palette),
+      m_painter(encoding, palette),
+      m_appName(std::move(appName)),
+      m_main(TemplateOrDie(IDD_MAIN)),
+      m_about(TemplateOrDie(IDD_ABOUTBOX)),
+      m_mainLayout(LayOutInCells(m_main)),
+      m_aboutLayout(LayOutInCells(m_about)),
+      m_caption(DecodificarTexto(kCaptionScrambled)),
+      m_iva(ControlOrDie(m_main, IDC_IVA)),
+      m_re(ControlOrDie(m_main, IDC_RE)),
+      m_irpf(ControlOrDie(m_main, IDC_IRPF)) {
+    m_mainPad = newpad(m_mainLayout.rows + 2, m_mainLayout.cols + 2);
+    m_aboutPad = newpad(m_aboutLayout.rows + 2, m_aboutLayout.cols + 2);
+    // Standard error would write across the screen.
+    m_previousPresenter = SetMessageBoxPresenter([this](const CString& text, unsigned, unsigned) {
+        m_message = SplitLines(text);
+        m_view = View::Message;
+        return IDOK;
+    });
+}
+
+CalculatorForm::~CalculatorForm() {
+    SetMessageBoxPresenter(m_previousPresenter);
+    if (m_mainPad) delwin(m_mainPad);
+    if (m_aboutPad) delwin(m_aboutPad);
+}
+
+void CalculatorForm::Run() {
+    Draw();
+    for (;;) {
+        wint_t key = 0;
+        const int kind = get_wch(&key);
+        // No key can come any more (the terminal is gone): leave.
+        if (kind == ERR) return;
+        if (!HandleKey(kind, key)) return;
+        Draw();
+    }
+}
+
+bool CalculatorForm::HandleKey(int kind, wint_t key) {
+    if (kind == OK && key == kCtrlC) return false;
+    if (kind == KEY_CODE_YES && key == KEY_RESIZE) return true;
+    switch (m_view) {
+        case View::Calculator:
+            return HandleCalculatorKey(kind, key);
+        case View::Help:
+        case View::Message:
+            if (IsEnter(kind, key) || (kind == OK && (key == kEscape || key == ' ')))
+                m_view = View::Calculator;
+            return true;
+        case View::About:
+            return HandleAboutKey(kind, key);
+    }
+    return true;
+}
+
+bool CalculatorForm::HandleCalculatorKey(int kind, wint_t key) {
+    if (IsEnter(kind, key) || (kind == OK && key == kEscape)) return false;
+    if ((kind == OK && key == '?') || (kind == KEY_CODE_YES && key == KEY_F(1))) {
+        m_view = View::Help;
+        return true;
+    }
+    if (kind == KEY_CODE_YES && key == KEY_F(2)) {
+        m_view = View::About;
+        m_aboutScroll = 0;
+        return true;
+    }
+    const bool forward = kind == OK && key == '\t';
+    const bool backward = kind == KEY_CODE_YES && key == KEY_BTAB;
+    if (forward || backward) {
+        if (RateList* list = FocusedList()) list->ForgetTyping();
+        m_focus = (m_focus + (forward ? 1 : kFocusCount - 1)) % kFocusCount;
+        return true;
+    }
+    if (IsBackspace(kind, key)) {
+        EraseInFocus();
+        return true;
+    }
+    if (kind == KEY_CODE_YES) {
+        RateList* list = FocusedList();
+        if (list == nullptr) return true;
+        bool changed = false;
+        if (key == KEY_DOWN || key == KEY_RIGHT || key == KEY_NPAGE)
+            changed = list->Step(+1);
+        else if (key == KEY_UP || key == KEY_LEFT || key == KEY_PPAGE)
+            changed = list->Step(-1);
+        else if (key == KEY_HOME)
+            changed = list->First();
+        else if (key == KEY_END)
+            changed = list->Last();
+        if (changed) Recompute();
+        return true;
+    }
+    char byte = 0;
+    if (TerminalEncoding::Decode(static_cast<char32_t>(key), byte)) TypeIntoFocus(byte);
+    return true;
+}
+
+bool CalculatorForm::HandleAboutKey(int kind, wint_t key) {
+    if (IsEnter(kind, key) || (kind == OK && (key == kEscape || key == ' '))) {
+        m_view = View::Calculator;
+    } else if (kind == KEY_CODE_YES) {
+        const int page = std::max(1, LINES - 2);
+        if (key == KEY_DOWN)
+            ++m_aboutScroll;
+        else if (key == KEY_UP)
+            --m_aboutScroll;
+        else if (key == KEY_NPAGE)
+            m_aboutScroll += page;
+        else if (key == KEY_PPAGE)
+            m_aboutScroll -= page;
+        else if (key == KEY_HOME)
+            m_aboutScroll = 0;
+        else if (key == KEY_END)
+            m_aboutScroll = m_aboutLayout.rows + 2;
+    }
+    return true;
+}
+
+RateList* CalculatorForm::FocusedList() {
+    switch (m_focus) {
+        case kIva:
+            return &m_iva;
+        case kRe:
+            return &m_re;
+        case kIrpf:
+            return &m_irpf;
+        default:
+            return nullptr;
+    }
+}
+
+void CalculatorForm::TypeIntoFocus(char byte) {
+    if (RateList* list = FocusedList()) {
+        if (list->Type(byte)) Recompute();
+        return;
+    }
+    if (m_total.GetLength() >= kMaxTotal) return;
+    m_total += byte;
+    Recompute();
+}
+
+void CalculatorForm::EraseInFocus() {
+    if (RateList* list = FocusedList()) {
+        if (list->Erase()) Recompute();
+        return;
+    }
+    if (m_total.IsEmpty()) return;
+    m_total = m_total.Left(m_total.GetLength() - 1);
+    Recompute();
+}
+
+void CalculatorForm::Recompute() {
+    m_results = ComputeBreakdown(m_total, m_iva.Text(), m_re.Text(), m_irpf.Text());
+}
+
+std::optional<ControlFace> CalculatorForm::CalculatorFace(const ControlTemplate& control) const {
+    switch (control.id) {
+        case IDC_TOTAL:
+            return ControlFace{m_total, m_focus == kTotal};
+        case IDC_IVA:
+            return ControlFace{m_iva.Text(), m_focus == kIva};
+        case IDC_RE:
+            return ControlFace{m_re.Text(), m_focus == kRe};
+        case IDC_IRPF:
+            return ControlFace{m_irpf.Text(), m_focus == kIrpf};
+        case IDC_BASE_AMOUNT:
+            return ControlFace{m_results ? m_results->base : CString()};
+        case IDC_IVA_AMOUNT:
+            return ControlFace{m_results ? m_results->iva : CString()};
+        case IDC_RE_AMOUNT:
+            return ControlFace{m_results ? m_results->re : CString()};
+        case IDC_IRPF_AMOUNT:
+            return ControlFace{m_results ? m_results->irpf : CString()};
+        // A terminal has no windows to stay above.
+        case IDC_PIN:
+            return ControlFace{control.text, false, true};
+        default:
+            return std::nullopt;
+    }
+}
+
+void CalculatorForm::Draw() {
+    erase();
+    wnoutrefresh(stdscr);
+    switch (m_view) {
+        case View::Calculator:
+            DrawCalculator();
+            break;
+        case View::Help:
+            DrawMessageBox({std::begin(kHelpLines), std::end(kHelpLines)});
+            break;
+        case View::Message:
+            DrawMessageBox(m_message);
+            break;
+        case View::About:
+            DrawAbout();
+            break;
+    }
+    doupdate();
+}
+
+bool CalculatorForm::DrawTooSmall(int rows, int cols) {
+    if (LINES >= rows && COLS >= cols) return false;
+    char text[160];
+    std::snprintf(text, sizeof text, kTooSmall, COLS, LINES, cols, rows);
+    const std::vector<CString> lines = WrapText(text, std::max(1, COLS));
+    for (int k = 0; k < LINES && k < static_cast<int>(lines.size()); ++k)
+        m_painter.Text(stdscr, k, 0, lines[k], COLS, m_palette.warning);
+    curs_set(0);
+    wnoutrefresh(stdscr);
+    return true;
+}
+
+void CalculatorForm::DrawHint(const CString& hint) {
+    wmove(stdscr, LINES - 1, 0);
+    wclrtoeol(stdscr);
+    m_painter.Text(stdscr, LINES - 1, 0, hint, COLS, m_palette.hint);
+    wnoutrefresh(stdscr);
+}
+
+void CalculatorForm::DrawCalculator() {
+    const int rows = m_mainLayout.rows + 2, cols = m_mainLayout.cols + 2;
+    if (DrawTooSmall(rows + 1, cols)) return;
+    m_painter.Paint(m_mainPad, m_main, m_mainLayout, m_caption,
+                    [this](const ControlTemplate& c) { return CalculatorFace(c); });
+    const int top = std::max(0, (LINES - 1 - rows) / 2), left = std::max(0, (COLS - cols) / 2);
+    DrawHint(Format(kCalculatorHint, AfxLoadString(IDS_ABOUTBOX)));
+    pnoutrefresh(m_mainPad, 0, 0, top, left, top + rows - 1, left + cols - 1);
+
+    // The cursor stands where typing goes: at the end of the total, or of an
+    // editable rate's text.
+    const RateList* list = m_focus == kIva    ? &m_iva
+                           : m_focus == kRe   ? &m_re
+                           : m_focus == kIrpf ? &m_irpf
+                                              : nullptr;
+    const int id = m_focus == kTotal ? IDC_TOTAL
+                   : m_focus == kIva ? IDC_IVA
+                   : m_focus == kRe  ? IDC_RE
+                                     : IDC_IRPF;
+    const bool typing = list == nullptr || list->Editable();
+    curs_set(typing ? 1 : 0);
+    for (std::size_t i = 0; i < m_main.controls.size(); ++i) {
+        if (m_main.controls[i].id != id) continue;
+        const CellRect& r = m_mainLayout.cells[i];
+        const int width = list ? r.cols - 1 : r.cols;
+        const bool right = list ? (m_main.controls[i].exStyle & WS_EX_RIGHT)
+                                : (m_main.controls[i].style & ES_RIGHT);
+        const int length = std::min((list ? list->Text() : m_total).GetLength(), width);
+        const int col = right ? r.col + width - 1 : r.col + length;
+        setsyx(top + 1 + r.row, left + 1 + std::clamp(col, r.col, r.col + width - 1));
+    }
+}
+
+// A message box over the calculator, titled with the program's name, as the
+// window's are.
+void CalculatorForm::DrawMessageBox(const std::vector<CString>& lines) {
+    DrawCalculator();
+    int width = static_cast<int>(m_appName.size()) + 4;
+    for (const CString& line : lines) width = std::max(width, line.GetLength());
+    const int rows = static_cast<int>(lines.size()) + 5;
+    const int cols = width + 4;
+    if (LINES < rows + 1 || COLS < cols) {
+        erase();
+        if (DrawTooSmall(rows + 1, cols)) return;
+    }
+    WINDOW* box =
+        newwin(rows, cols, std::max(0, (LINES - 1 - rows) / 2), std::max(0, (COLS - cols) / 2));
+    if (box == nullptr) return;
+    m_painter.Frame(box, 0, 0, rows, cols, CString(m_appName.c_str()), m_palette.frame);
+    int row = 2;
+    for (const CString& line : lines) m_painter.Text(box, row++, 2, line, width, A_NORMAL);
+    const CString ok = CString(' ') + kOkCaption + CString(' ');
+    m_painter.Text(box, rows - 2, (cols - ok.GetLength()) / 2, ok, ok.GetLength(), m_palette.focus);
+    wnoutrefresh(box);
+    delwin(box);
+    DrawHint(kHelpHint);
+    curs_set(0);
+}
+
+void CalculatorForm::DrawAbout() {
+    const int rows = m_aboutLayout.rows + 2, cols = m_aboutLayout.cols + 2;
+    // Taller than the terminal, the box scrolls; it must fit across.
+    if (DrawTooSmall(std::min(rows + 1, 4), cols)) return;
+    const int visible = std::min(rows, LINES - 1);
+    m_aboutScroll = std::clamp(m_aboutScroll, 0, rows - visible);
+    m_painter.Paint(m_aboutPad, m_about, m_aboutLayout, m_about.caption,
+                    [](const ControlTemplate& c) -> std::optional<ControlFace> {
+                        if (c.id == IDOK) return ControlFace{c.text, true};
+                        return std::nullopt;
+                    });
+    const int top = std::max(0, (LINES - 1 - visible) / 2), left = std::max(0, (COLS - cols) / 2);
+    DrawHint(rows > visible ? kAboutHint : kHelpHint);
+    pnoutrefresh(m_aboutPad, m_aboutScroll, 0, top, left, top + visible - 1, left + cols - 1);
+    curs_set(0);
+}

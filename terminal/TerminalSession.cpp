@@ -1,0 +1,119 @@
+#include "TerminalSession.h"
+
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// What the signal handlers restore; written once, before they are installed.
+termios g_savedModes;
+bool g_haveModes = false;
+char g_reset[256];
+std::size_t g_resetLength = 0;
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                            SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+
+void AppendCapability(const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+    const std::size_t length = std::strlen(value);
+    if (g_resetLength + length >= sizeof g_reset) return;
+    std::memcpy(g_reset + g_resetLength, value, length);
+    g_resetLength += length;
+}
+
+// Only async-signal-safe calls: the saved modes, the reset sequences, then
+// the signal's own course.
+void RestoreTerminal(int signal) {
+    if (g_haveModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
+    if (g_resetLength > 0) {
+        const ssize_t written = write(STDOUT_FILENO, g_reset, g_resetLength);
+        (void)written;
+    }
+    if (signal == SIGINT) _exit(0);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void InstallHandlers(void (*handler)(int)) {
+    for (int signal : kSignals) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+Palette ColourPalette() {
+    enum Pair : short { kFrame = 1, kTitle, kField, kFocus, kResult, kButton, kIcon, kWarning };
+    start_color();
+    use_default_colors();
+    init_pair(kFrame, COLOR_CYAN, -1);
+    init_pair(kTitle, COLOR_YELLOW, -1);
+    init_pair(kField, COLOR_WHITE, COLOR_BLUE);
+    init_pair(kFocus, COLOR_BLACK, COLOR_CYAN);
+    init_pair(kResult, COLOR_GREEN, -1);
+    init_pair(kButton, COLOR_BLACK, COLOR_WHITE);
+    init_pair(kIcon, COLOR_GREEN, -1);
+    init_pair(kWarning, COLOR_RED, -1);
+    Palette p;
+    p.frame = COLOR_PAIR(kFrame);
+    p.title = COLOR_PAIR(kTitle) | A_BOLD;
+    p.field = COLOR_PAIR(kField);
+    p.focus = COLOR_PAIR(kFocus) | A_BOLD;
+    p.result = COLOR_PAIR(kResult) | A_BOLD;
+    p.button = COLOR_PAIR(kButton);
+    p.icon = COLOR_PAIR(kIcon) | A_BOLD;
+    p.warning = COLOR_PAIR(kWarning) | A_BOLD;
+    return p;
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error = "standard input and output must be a terminal";
+        return nullptr;
+    }
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') {
+        error = "TERM is not set, so the terminal's kind is unknown";
+        return nullptr;
+    }
+    g_haveModes = tcgetattr(STDIN_FILENO, &g_savedModes) == 0;
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+        error = std::string("ncurses knows no terminal of the kind '") + term + "'";
+        return nullptr;
+    }
+    std::unique_ptr<TerminalSession> session(new TerminalSession(screen));
+    return session;
+}
+
+TerminalSession::TerminalSession(SCREEN* screen) : m_screen(screen) {
+    AppendCapability("sgr0");
+    AppendCapability("cnorm");
+    AppendCapability("rmkx");
+    AppendCapability("rmcup");
+    InstallHandlers(RestoreTerminal);
+
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    const char* noColour = std::getenv("NO_COLOR");
+    if (has_colors() && (noColour == nullptr || *noColour == '\0')) m_palette = ColourPalette();
+}
+
+TerminalSession::~TerminalSession() {
+    endwin();
+    InstallHandlers(SIG_DFL);
+    delscreen(m_screen);
+}

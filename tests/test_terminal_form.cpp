@@ -1,0 +1,188 @@
+// The terminal form's layout of the dialog templates in cells, and its rate
+// lists worked from the keyboard; the form itself is driven in tmux by
+// terminal_check.sh.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Layout.h"
+#include "RateList.h"
+#include "resource.h"
+
+namespace {
+
+std::string Describe(const ControlTemplate& c, const CellRect& r) {
+    return std::string("control ") + std::to_string(c.id) + " \"" + (c.text ? c.text : "") +
+           "\" at row " + std::to_string(r.row) + " col " + std::to_string(r.col) + " " +
+           std::to_string(r.rows) + "x" + std::to_string(r.cols);
+}
+
+void ExpectNoOverlapInside(const DialogTemplate& dialog) {
+    const CellLayout layout = LayOutInCells(dialog);
+    ASSERT_EQ(layout.cells.size(), dialog.controls.size());
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        const CellRect& r = layout.cells[i];
+        EXPECT_TRUE(r.row >= 0 && r.col >= 0 && r.Bottom() <= layout.rows &&
+                    r.Right() <= layout.cols)
+            << Describe(dialog.controls[i], r) << " outside " << layout.rows << "x" << layout.cols;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(CellsMeet(dialog.controls[i], r, dialog.controls[j], layout.cells[j]))
+                << Describe(dialog.controls[i], r) << " meets "
+                << Describe(dialog.controls[j], layout.cells[j]);
+    }
+}
+
+const CellRect& CellOf(const DialogTemplate& dialog, const CellLayout& layout, int id,
+                       const char* text = nullptr) {
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlTemplate& c = dialog.controls[i];
+        if (c.id == id && (text == nullptr || (c.text && std::string(c.text) == text)))
+            return layout.cells[i];
+    }
+    ADD_FAILURE() << "no control " << id << (text ? text : "");
+    static const CellRect none;
+    return none;
+}
+
+}  // namespace
+
+TEST(TerminalLayout, NoTwoControlsShareACellInEitherDialog) {
+    for (UINT id : {IDD_MAIN, IDD_ABOUTBOX}) {
+        SCOPED_TRACE("dialog " + std::to_string(id));
+        const DialogTemplate* dialog = AfxFindDialogTemplate(id);
+        ASSERT_NE(dialog, nullptr);
+        ExpectNoOverlapInside(*dialog);
+    }
+}
+
+TEST(TerminalLayout, CalculatorKeepsItsProportionsAndRows) {
+    const DialogTemplate& main = *AfxFindDialogTemplate(IDD_MAIN);
+    const CellLayout layout = LayOutInCells(main);
+    // 142 x 134 dialog units: 35,5 columns and 16,75 rows, rounded up.
+    EXPECT_EQ(layout.cols, 36);
+    EXPECT_EQ(layout.rows, 17);
+    // Each label shares its row with its list and its amount, top to bottom.
+    struct Line {
+        const char* label;
+        int list;
+        int amount;
+    };
+    const Line lines[] = {{"BASE", 0, IDC_BASE_AMOUNT},
+                          {"+ IVA", IDC_IVA, IDC_IVA_AMOUNT},
+                          {"+ RE", IDC_RE, IDC_RE_AMOUNT},
+                          {"- IRPF", IDC_IRPF, IDC_IRPF_AMOUNT},
+                          {"TOTAL", 0, IDC_TOTAL}};
+    int previous = -1;
+    for (const Line& line : lines) {
+        const int row = CellOf(main, layout, IDC_STATIC, line.label).row;
+        EXPECT_EQ(CellOf(main, layout, line.amount).row, row) << line.label;
+        if (line.list) {
+            EXPECT_EQ(CellOf(main, layout, line.list).row, row) << line.label;
+        }
+        EXPECT_GT(row, previous) << line.label;
+        previous = row;
+    }
+}
+
+TEST(TerminalLayout, SeparatesControlsThatRoundIntoTheSameCells) {
+    using K = ControlKind;
+    // Two labels a unit apart round to one row; a label on a group box's
+    // lower edge would sit on its frame.
+    const DialogTemplate dialog{900,
+                                "t",
+                                0,
+                                0,
+                                100,
+                                80,
+                                0,
+                                0,
+                                "MS Sans Serif",
+                                8,
+                                {
+                                    {IDC_STATIC, K::Static, "uno", 4, 4, 40, 8},
+                                    {IDC_STATIC, K::Static, "dos", 4, 5, 40, 8},
+                                    {IDC_STATIC, K::GroupBox, "caja", 0, 24, 100, 40, BS_GROUPBOX},
+                                    {IDC_STATIC, K::Static, "dentro", 8, 53, 40, 8},
+                                    {IDC_STATIC, K::Static, "debajo", 8, 65, 40, 8},
+                                }};
+    ExpectNoOverlapInside(dialog);
+    const CellLayout layout = LayOutInCells(dialog);
+    EXPECT_NE(layout.cells[0].row, layout.cells[1].row);
+    EXPECT_LT(layout.cells[3].Bottom(), layout.cells[2].Bottom())
+        << "the group box encloses its label";
+}
+
+namespace {
+
+ControlTemplate Combo(DWORD style, std::vector<const char*> items) {
+    return {IDC_IVA,     ControlKind::ComboBox, "", 31, 73, 33, 56, style,
+            WS_EX_RIGHT, std::move(items)};
+}
+
+// Keys: "v" and "^" are the arrow keys, "<" is Backspace, anything else is typed.
+CString Work(RateList& list, const std::string& keys) {
+    for (char key : keys) {
+        if (key == 'v')
+            list.Step(+1);
+        else if (key == '^')
+            list.Step(-1);
+        else if (key == '<')
+            list.Erase();
+        else
+            list.Type(key);
+    }
+    return list.Text();
+}
+
+}  // namespace
+
+TEST(RateList, KeepsThePlatformsOrderForSortedLists) {
+    const RateList sorted(
+        Combo(CBS_DROPDOWNLIST | CBS_SORT, {"0", "4", "7", "16", "21", "5,2", "1,4"}));
+    std::vector<std::string> shown;
+    for (const CString& item : sorted.Items()) shown.push_back(item.GetString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "1,4", "16", "21", "4", "5,2", "7"}));
+    const RateList unsorted(Combo(CBS_DROPDOWNLIST, {"0", "4", "16"}));
+    EXPECT_EQ(unsorted.Items().back(), "16");
+}
+
+TEST(RateList, ArrowsAndTypingPickItemsOrTypeRates) {
+    struct Case {
+        DWORD style;
+        std::vector<const char*> items;
+        std::string keys;
+        const char* text;
+    };
+    const DWORD list = CBS_DROPDOWNLIST | CBS_SORT, edit = CBS_DROPDOWN | CBS_SORT;
+    const std::vector<const char*> iva = {"0", "4", "7", "16"};
+    const std::vector<const char*> re = {"0", "0,5", "1", "1,75", "4"};
+    const Case cases[] = {
+        {list, iva, "", ""},                                   // nothing selected at start
+        {list, iva, "v", "0"},                                 // the first item from none
+        {list, iva, "^", "0"},       {list, iva, "vv", "16"},  // in the list's order: 0, 16, 4, 7
+        {list, iva, "vvvvvvv", "7"},                           // stops at the end
+        {list, iva, "vvv^^^^", "0"},                           // and at the start
+        {list, iva, "16", "16"},                               // "1" picks 16, "6" continues it
+        {list, iva, "7", "7"},       {list, iva, "164", "4"},  // "164" is no item: "4" starts
+                                                               // afresh
+        {list, iva, "9", ""},                                  // no item starts with 9
+        {list, iva, "7<", "7"},                                // nothing to erase in a list
+        {list, re, "1,", "1,75"},    {list, re, "1", "1"},    {list, re, "0,", "0,5"},
+        {edit, re, "5,2", "5,2"},  // a list with an edit field takes any rate
+        {edit, re, "21<", "2"},      {edit, re, "<<", ""},    {edit, re, "vv", "0,5"},
+        {edit, re, "9v", "0"},     // a typed text that is no item: the first
+        {edit, re, "1,75^", "1"},  // from a typed item, its neighbour
+    };
+    for (const Case& c : cases) {
+        RateList rates(Combo(c.style, c.items));
+        EXPECT_EQ(Work(rates, c.keys), c.text)
+            << "keys \"" << c.keys << "\", editable " << rates.Editable();
+    }
+}
+
+TEST(RateList, TypedRateHasALimit) {
+    RateList rates(Combo(CBS_DROPDOWN, {"0"}));
+    for (int i = 0; i < RateList::kMaxTyped + 10; ++i) rates.Type('9');
+    EXPECT_EQ(rates.Text().GetLength(), RateList::kMaxTyped);
+}
