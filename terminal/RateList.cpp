@@ -43,6 +43,7 @@ RateList::RateList(const ControlTemplate& combo)
 
 bool RateList::Select(int index) {
     m_typed = CString();
+    m_replace = true;
     if (index < 0 || index >= static_cast<int>(m_items.size())) return false;
     const bool changed = !(m_text == m_items[index]);
     m_selection = index;
@@ -58,6 +59,8 @@ bool RateList::Step(int delta) {
 
 bool RateList::Type(char c) {
     if (m_editable) {
+        if (m_replace) m_text = CString();
+        m_replace = false;
         if (m_text.GetLength() >= kMaxTyped) return false;
         m_text += c;
         const auto match = std::find(m_items.begin(), m_items.end(), m_text);
@@ -78,7 +81,8 @@ bool RateList::Type(char c) {
 
 bool RateList::Erase() {
     if (!m_editable || m_text.IsEmpty()) return false;
-    m_text = m_text.Left(m_text.GetLength() - 1);
+    m_text = m_replace ? CString() : m_text.Left(m_text.GetLength() - 1);
+    m_replace = false;
     const auto match = std::find(m_items.begin(), m_items.end(), m_text);
     m_selection = match == m_items.end() ? -1 : static_cast<int>(match - m_items.begin());
     return true;

@@ -11,8 +11,11 @@
 //     first item that starts with what was typed since the last pick or step
 //     ("1" then "6" picks "16"); a character that continues no item starts
 //     the search afresh. In a list with an edit field (CBS_DROPDOWN) it types
-//     the character at the end of the text, as into an edit.
-//   - Erase(): the last typed character, in a list with an edit field.
+//     the character at the end of the text, as into an edit; the first
+//     character after the field is entered or an item is picked replaces the
+//     whole text, as in the window, where entering a field selects its text.
+//   - Erase(): the last typed character, in a list with an edit field (the
+//     whole text when it would be replaced by typing).
 //
 // Each returns whether the text changed, which is when the breakdown is
 // computed again.
@@ -43,7 +46,10 @@ public:
     bool Type(char c);
     bool Erase();
     // Ends a search by typing, so that the next character starts a new one.
-    void ForgetTyping() { m_typed = CString(); }
+    void ForgetTyping() {
+        m_typed = CString();
+        m_replace = true;
+    }
 
 private:
     bool Select(int index);
@@ -53,4 +59,5 @@ private:
     CString m_text;
     int m_selection = -1;
     CString m_typed;
+    bool m_replace = true;  // the next typed character replaces the whole text
 };

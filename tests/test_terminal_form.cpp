@@ -173,6 +173,9 @@ TEST(RateList, ArrowsAndTypingPickItemsOrTypeRates) {
         {edit, re, "21<", "2"},      {edit, re, "<<", ""},    {edit, re, "vv", "0,5"},
         {edit, re, "9v", "0"},     // a typed text that is no item: the first
         {edit, re, "1,75^", "1"},  // from a typed item, its neighbour
+        {edit, re, "v4", "4"},     // typing after a pick replaces the picked item
+        {edit, re, "vv<", ""},     // and so does erasing
+        {edit, re, "v4<5", "5"},   // after that, erasing takes one character
     };
     for (const Case& c : cases) {
         RateList rates(Combo(c.style, c.items));
