@@ -187,7 +187,7 @@ int ValidarCIF(CString cif) {
 }
 
 CString TipoEntidadCIF(char letra) {
-    if (letra >= 'a' && letra <= 'z') letra = static_cast<char>(letra - 'a' + 'A');
+    letra = moneda_detail::MayusculaAscii(letra);
     for (const EntidadCIF& entidad : kEntidadesCIF)
         if (entidad.letra == letra) return CString(entidad.texto);
     return CString(kErrorPrimeraLetra);

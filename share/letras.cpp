@@ -104,8 +104,8 @@ struct Ranura {
 constexpr Ranura Casada(Palabra palabra, int caso) {
     Ranura r;
     for (char c : palabra) {
-        if (caso == kMayusculas && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (caso == kMinusculas && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (caso == kMayusculas) c = moneda_detail::MayusculaAscii(c);
+        if (caso == kMinusculas) c = moneda_detail::MinusculaAscii(c);
         r.letras[r.largo++] = c;
     }
     return r;
