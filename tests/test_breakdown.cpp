@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Breakdown.h"
+#include "convenciones.h"
 
 namespace {
 
