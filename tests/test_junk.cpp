@@ -4,6 +4,8 @@
 // of argument bytes: widths near 0, near the text's length and far from both.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "convenciones.h"
@@ -19,7 +21,7 @@ struct Argumentos {
     std::uint8_t a, b;
 };
 
-// Through Entrada::Ancho: 0 and the length exactly; 7 below the length and
+// Through Entrada::Ancho: 0 and the length exactly; 8 below the length and
 // 20; INT_MIN + 1 and INT_MAX; -2^20 and 64 KiB past the length. The same
 // bytes are flags, characters, genders and cases for the other rows.
 constexpr Argumentos kArgumentos[] = {{0x00, 0x01}, {0xF1, 0x28}, {0xF9, 0xFF}, {0xFA, 0xFE}};
@@ -37,7 +39,9 @@ TEST_P(Junk, KeepsItsPropertiesOnEveryJunkText) {
     const Propiedad& fila = GetParam();
     for (const JunkInput& j : JunkInputs()) {
         if (j.enorme && !fila.textosEnormes) continue;
-        for (const Argumentos& argumentos : kArgumentos) {
+        // The 16 MiB text shows a routine's cost per byte with one pair alone.
+        const std::size_t pares = j.enorme ? 1 : std::size(kArgumentos);
+        for (const Argumentos& argumentos : std::span(kArgumentos, pares)) {
             // Named, not printed: some texts are 16 MiB long.
             SCOPED_TRACE(j.nombre + ", a " + std::to_string(argumentos.a) + ", b " + std::to_string(argumentos.b));
             fila.comprobar(Entrada{argumentos.a, argumentos.b, j.texto});
