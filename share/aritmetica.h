@@ -1,4 +1,6 @@
-// Conversions shared by the library's routines; not part of the public interface.
+// Internals shared by the library's routines and its value types: number
+// conversions, the ASCII case change, the star fill. Not part of the public
+// interface.
 #pragma once
 
 #include <cmath>
