@@ -4,7 +4,7 @@
 //
 // To change one: scramble the new plain text with CodificarTexto, paste the
 // result here (escaping any '"' or '\'), and update the plain text in
-// tests/test_codificacion.cpp.
+// tests/test_stored_texts.cpp.
 #pragma once
 
 // The calculator window's caption.

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "aritmetica.h"
+
 namespace {
 
 // Clamps a caller's position to [0, length].
@@ -59,14 +61,12 @@ int CString::Find(char ch, int start) const {
 }
 
 CString& CString::MakeUpper() {
-    for (char& c : m_text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : m_text) c = moneda_detail::MayusculaAscii(c);
     return *this;
 }
 
 CString& CString::MakeLower() {
-    for (char& c : m_text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : m_text) c = moneda_detail::MinusculaAscii(c);
     return *this;
 }
 
@@ -88,18 +88,15 @@ void CString::Format(const char* format, ...) {
     m_text = buffer.data();  // stops at the first zero, as a C string would
 }
 
-CString& CString::operator+=(const CString& other) {
-    m_text += other.m_text;
-    return *this;
-}
+CString& CString::operator+=(const CString& other) { return Append(other.m_text); }
 
-CString& CString::operator+=(const char* other) {
-    if (other) m_text += other;
-    return *this;
-}
+CString& CString::operator+=(const char* other) { return Append(other ? other : ""); }
 
-CString& CString::operator+=(char ch) {
-    m_text += ch;
+CString& CString::operator+=(char ch) { return Append(std::string_view(&ch, 1)); }
+
+CString& CString::Append(std::string_view other) {
+    CheckLength(m_text.size() + other.size());
+    m_text += other;
     return *this;
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "aritmetica.h"
+
 namespace {
 
 constexpr NumberConventions kPointDecimal{'.', ','};
@@ -132,8 +134,8 @@ bool AmountReader::TakeCurrency() {
         ++m_pos;
         return true;
     }
-    auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-    if (upper(Peek(0)) == 'E' && upper(Peek(1)) == 'U' && upper(Peek(2)) == 'R') {
+    auto upper = [this](std::size_t ahead) { return moneda_detail::MayusculaAscii(static_cast<char>(Peek(ahead))); };
+    if (upper(0) == 'E' && upper(1) == 'U' && upper(2) == 'R') {
         m_pos += 3;
         return true;
     }

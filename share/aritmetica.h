@@ -1,9 +1,16 @@
-// Conversions shared by the library's routines; not part of the public interface.
+// Internals shared by the library's routines and its value types: number
+// conversions, the ASCII case change, the star fill. Not part of the public
+// interface.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
+
+#include <moneda/CString.h>
 
 #include <moneda/COleCurrency.h>
 
@@ -33,6 +40,31 @@ inline std::int64_t TruncarAEntero64(double valor) {
 
 // Only the ASCII digits are digits: accented and other bytes never are.
 inline bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// The case of a letter changes only for a-z and A-Z; the accented letters of
+// code page 1252 ("é", "ñ") and every other byte stay as they are.
+constexpr char MayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char MinusculaAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Wraps modulo 2^32 into the signed 32-bit range, as 32-bit arithmetic does.
+constexpr std::int32_t Envolver32(std::uint64_t bits) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+}
+
+// The star fill of the number texts: `texto` with one "*" in front for every
+// i from the digit count k up to `ancho` inclusive (none when k > ancho).
+// The length is checked before anything is allocated, and the text is built
+// in one allocation.
+inline CString RellenarConEstrellas(std::string_view texto, int k, int ancho) {
+    if (k > ancho) return CString(texto);
+    const auto estrellas = static_cast<std::size_t>(static_cast<long long>(ancho) - k + 1);
+    CString::CheckLength(estrellas + texto.size());
+    std::string relleno;
+    relleno.reserve(estrellas + texto.size());
+    relleno.append(estrellas, '*');
+    relleno.append(texto);
+    return CString(std::move(relleno));
+}
 
 // The magnitude of a signed value, exact for the most negative one.
 inline std::uint64_t Magnitud(std::int64_t valor) {

@@ -24,6 +24,7 @@ bool EsEspacio(char c) { return c == ' '; }
 // The text between `izquierda` and `derecha` spaces. The counts are sizes,
 // so no sum of widths can overflow an int.
 CString Rodear(std::size_t izquierda, std::string_view texto, std::size_t derecha) {
+    CString::CheckLength(izquierda + texto.size() + derecha);
     std::string resultado;
     resultado.reserve(izquierda + texto.size() + derecha);
     resultado.append(izquierda, ' ');
@@ -82,8 +83,10 @@ CString ReemplazarTexto(CString texto, CString buscado, CString reemplazo) {
     if (p < 0) return texto;
     const std::string_view t = texto.View();
     const auto inicio = static_cast<std::size_t>(p);
+    const std::size_t largo = t.size() - buscado.View().size() + reemplazo.View().size();
+    CString::CheckLength(largo);
     std::string resultado;
-    resultado.reserve(t.size() - buscado.View().size() + reemplazo.View().size());
+    resultado.reserve(largo);
     resultado.append(t.substr(0, inicio));
     resultado.append(reemplazo.View());
     resultado.append(t.substr(inicio + buscado.View().size()));
@@ -120,7 +123,6 @@ CString QuitarDigitosYEspacios(CString texto) {
 
 // Only a-z change; the accented letters of code page 1252 keep their case.
 CString PrimeraMayuscula(CString texto) {
-    const char primera = texto.GetAt(0);
-    if (primera >= 'a' && primera <= 'z') texto.SetAt(0, static_cast<char>(primera - 'a' + 'A'));
+    texto.SetAt(0, moneda_detail::MayusculaAscii(texto.GetAt(0)));
     return texto;
 }

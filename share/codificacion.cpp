@@ -45,6 +45,7 @@ int ConSigno(char c) { return static_cast<signed char>(c); }
 
 CString CodificarTexto(CString texto) {
     const std::string_view plano = texto.View();
+    CString::CheckLength(plano.size() * 3);
     std::string resultado(plano.size() * 3, '\0');
     char* grupo = resultado.data();
     for (std::size_t n = 0; n < plano.size(); ++n, grupo += 3) {

@@ -25,6 +25,7 @@ using moneda_detail::Magnitud;
 using moneda_detail::Repartir;
 using moneda_detail::RepartirConAcarreo;
 using moneda_detail::Reparto;
+using moneda_detail::RellenarConEstrellas;
 
 namespace {
 
@@ -186,11 +187,8 @@ CString EnteroATexto(long long valor, int sinRelleno, int ancho) {
     char* p = EscribirAgrupado(Magnitud(valor), end, digitos);
     if (valor < 0) *--p = '-';
     const std::string_view texto(p, static_cast<std::size_t>(end - p));
-    if (sinRelleno != 0 || digitos > ancho) return CString(texto);
-    // One star for every i from the digit count up to ancho inclusive.
-    std::string relleno(static_cast<std::size_t>(ancho - digitos + 1), '*');
-    relleno += texto;
-    return CString(std::move(relleno));
+    if (sinRelleno != 0) return CString(texto);
+    return RellenarConEstrellas(texto, digitos, ancho);
 }
 
 CString EnteroATexto(int valor, int sinRelleno, int ancho) {
@@ -221,7 +219,10 @@ CString RellenarCeros(CString texto, int n) {
     const auto ancho = static_cast<std::size_t>(n);
     if (ancho <= largo) return texto.Right(n);
     const std::size_t ceros = std::min(ancho - largo, static_cast<std::size_t>(kMaxZeros));
-    std::string resultado(ceros, '0');
+    CString::CheckLength(ceros + largo);
+    std::string resultado;
+    resultado.reserve(ceros + largo);
+    resultado.append(ceros, '0');
     resultado += texto.Str();
     return CString(std::move(resultado));
 }

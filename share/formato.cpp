@@ -6,7 +6,8 @@
 // in front of the sign. DoubleACifras writes every decimal of the binary
 // value with "," and no grouping: 1.1 gives "1,100000000000000088817841970012523233890533447265625".
 //
-// Not checked: the width of a fill. A huge `ancho` asks for that many stars.
+// A fill is as wide as asked: a huge `ancho` asks for that many stars, and
+// beyond what a text can hold (INT_MAX characters) it runs out of memory.
 // Infinities and not-a-number values have no digits; both routines write
 // "inf", "-inf" or "nan" for them (a NaN's sign bit is ignored).
 //
@@ -21,7 +22,11 @@
 #include <limits>
 #include <string>
 
+#include "aritmetica.h"
 #include <moneda/moneda.h>
+
+using moneda_detail::Envolver32;
+using moneda_detail::RellenarConEstrellas;
 
 namespace {
 
@@ -73,13 +78,9 @@ std::string CentimosTruncados(double magnitud) {
     return digitos;
 }
 
-// Stars in front of `texto`: one for every i from k up to ancho inclusive.
 CString ConRelleno(std::string texto, int k, int sinRelleno, int ancho) {
     if (sinRelleno != 0 || k > ancho) return CString(std::move(texto));
-    const auto estrellas = static_cast<std::size_t>(static_cast<long long>(ancho) - k + 1);
-    std::string relleno(estrellas, '*');
-    relleno += texto;
-    return CString(std::move(relleno));
+    return RellenarConEstrellas(texto, k, ancho);
 }
 
 // Integer quotient and remainder in 64 bits, where neither b = 0 nor
@@ -92,11 +93,6 @@ struct Division {
 Division Dividir(int a, int b) {
     if (b == 0) return {0, a};
     return {static_cast<std::int64_t>(a) / b, static_cast<std::int64_t>(a) % b};
-}
-
-// Wraps modulo 2^32 into the signed 32-bit range (only 2^31 ever needs it).
-int Envolver32(std::int64_t valor) {
-    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(valor)));
 }
 
 }  // namespace

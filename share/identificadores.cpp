@@ -185,8 +185,8 @@ Compacto Compactar(std::string_view texto) {
 }
 
 // Only the ASCII letters change case; "\xF1" stays as it is.
-char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool EsLetra(char c) { return Mayuscula(c) >= 'A' && Mayuscula(c) <= 'Z'; }
+using moneda_detail::MayusculaAscii;
+bool EsLetra(char c) { return MayusculaAscii(c) >= 'A' && MayusculaAscii(c) <= 'Z'; }
 
 // ---- Digits -----------------------------------------------------------------
 
@@ -242,13 +242,13 @@ bool SonCifras(std::string_view texto) {
 int ControlDNI(int base, std::string_view cuerpo, char letra) {
     const int valor = ValorCifras(cuerpo);
     if (valor < 0) return 0;
-    return Mayuscula(letra) == LetraNIF(base + valor) ? 1 : 0;
+    return MayusculaAscii(letra) == LetraNIF(base + valor) ? 1 : 0;
 }
 
 // What a NIE's first letter X, Y or Z adds in front of its seven digits
 // (0, 1 or 2 as an eighth digit), or -1 for any other character.
 int BaseNIE(char primera) {
-    const char letra = Mayuscula(primera);
+    const char letra = MayusculaAscii(primera);
     if (letra < 'X' || letra > 'Z') return -1;
     return (letra - 'X') * 10000000;
 }
@@ -260,7 +260,7 @@ int NIECompacto(std::string_view t) {
 }
 
 FormaControl FormaControlCIF(char primera) {
-    const char letra = Mayuscula(primera);
+    const char letra = MayusculaAscii(primera);
     for (const EntidadCIF& entidad : kEntidadesCIF)
         if (entidad.letra == letra) return entidad.forma;
     return FormaControl::kDigito;
@@ -307,7 +307,7 @@ static_assert(LargoIBAN(kPaisEspana[0], kPaisEspana[1]) ==
 int Resto97(std::string_view texto, int resto = 0) {
     for (char c : texto) {
         if (EsDigito(c)) resto = (resto * 10 + ValorDigito(c)) % 97;
-        else resto = (resto * 100 + (Mayuscula(c) - 'A' + 10)) % 97;
+        else resto = (resto * 100 + (MayusculaAscii(c) - 'A' + 10)) % 97;
     }
     return resto;
 }
@@ -360,7 +360,7 @@ int ValidarCIF(CString cif) {
 }
 
 CString TipoEntidadCIF(char letra) {
-    letra = Mayuscula(letra);
+    letra = moneda_detail::MayusculaAscii(letra);
     for (const EntidadCIF& entidad : kEntidadesCIF)
         if (entidad.letra == letra) return CString(entidad.texto);
     return CString(kErrorPrimeraLetra);
@@ -410,7 +410,7 @@ int ValidarNIF(CString nif) {
     const Compacto c = Compactar(nif.View());
     if (c.largo != 9) return 0;
     const std::string_view t = c.View();
-    const char primera = Mayuscula(t[0]);
+    const char primera = MayusculaAscii(t[0]);
     if (EsDigito(primera)) return ControlDNI(0, t.substr(0, 8), t[8]);
     if (primera == 'K' || primera == 'L' || primera == 'M') return ControlDNI(0, t.substr(1, 7), t[8]);
     if (BaseNIE(primera) >= 0) return NIECompacto(t);
@@ -438,7 +438,7 @@ int ValidarIBAN(CString iban) {
     const Compacto c = Compactar(iban.View());
     if (c.largo < 4 || c.largo > Compacto::kCapacidad) return 0;
     const std::string_view t = c.View();
-    const char pais[2] = {Mayuscula(t[0]), Mayuscula(t[1])};
+    const char pais[2] = {MayusculaAscii(t[0]), MayusculaAscii(t[1])};
     if (LargoIBAN(pais[0], pais[1]) != t.size()) return 0;
     const int control = ValorCifras(t.substr(2, 2));
     if (control < 2 || control > 98) return 0;
@@ -471,7 +471,7 @@ CString FormatearIBAN(CString iban) {
     impreso.reserve(compacto.size() + compacto.size() / 4);
     for (std::size_t i = 0; i < compacto.size(); ++i) {
         if (i > 0 && i % 4 == 0) impreso += ' ';
-        impreso += Mayuscula(compacto[i]);
+        impreso += MayusculaAscii(compacto[i]);
     }
     return CString(std::move(impreso));
 }

@@ -20,6 +20,8 @@
 #include "aritmetica.h"
 #include <moneda/moneda.h>
 
+using moneda_detail::Envolver32;
+
 namespace {
 
 using moneda_detail::kPesetasPorEuro;
@@ -46,8 +48,6 @@ std::int32_t RedondearSaturado(double x) {
     if (resultado <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(resultado);
 }
-
-std::int32_t Envolver32(std::uint32_t bits) { return static_cast<std::int32_t>(bits); }
 
 // "%10.5f" in the C locale, whatever locale the process has set: the decimal
 // point is always ".", the value right-aligned with blanks in ten characters.

@@ -25,7 +25,8 @@ Valor LeerParteEntera(std::string_view texto) {
         if (c == ',') break;
         if (EsDigito(c)) valor = valor * 10 + static_cast<Valor>(c - '0');
     }
-    if (!texto.empty() && texto.front() == '-') valor = Valor(0) - valor;
+    // The negated value: a double with no digits before the comma gives -0.0.
+    if (!texto.empty() && texto.front() == '-') valor = -valor;
     return valor;
 }
 

@@ -109,8 +109,8 @@ constexpr Ranura Casada(Palabra palabra, int caso) {
     if (palabra.size() > 15) throw "a word longer than its slot";  // stops the compilation
     Ranura r;
     for (char c : palabra) {
-        if (caso == kMayusculas && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (caso == kMinusculas && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (caso == kMayusculas) c = moneda_detail::MayusculaAscii(c);
+        if (caso == kMinusculas) c = moneda_detail::MinusculaAscii(c);
         r.Anadir(c);
     }
     return r;

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "Breakdown.h"
 #include <moneda/moneda.h>
+
+#include "Breakdown.h"
+#include "convenciones.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "AboutDlg.h"
 #include "Unicode.h"
 #include "Controls.h"
+#include "convenciones.h"
 #include "Corvello.h"
 #include "CorvelloDlg.h"
 #include "GuiHarness.h"

@@ -3,7 +3,6 @@
 #include <random>
 #include <string>
 
-#include "StoredTexts.h"
 #include <moneda/moneda.h>
 
 namespace {
@@ -80,11 +79,4 @@ TEST(Codificacion, ForeignTextsGiveSomeCharacterAndNeverReadPastTheEnd) {
     EXPECT_EQ(DecodificarTexto(scrambled + "Q"), "abc");
     EXPECT_EQ(DecodificarTexto(scrambled + "QR"), "abc");
     EXPECT_EQ(DecodificarTexto("QR"), "");
-}
-
-TEST(Codificacion, StoredTextsUnscrambleToTheirPlainTexts) {
-    EXPECT_EQ(DecodificarTexto(kCaptionScrambled), "Morvane");
-    EXPECT_EQ(DecodificarTexto(kBannerTargetScrambled), "https://www.example.com/morvane");
-    EXPECT_EQ(DecodificarTexto(kAuthorLinkScrambled), "mailto:lf@example.com");
-    EXPECT_EQ(DecodificarTexto(kSiteLinkScrambled), "https://www.example.com/");
 }

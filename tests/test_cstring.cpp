@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <new>
+
 #include <moneda/CString.h>
 
 TEST(CString, EmbeddedZeroAndHighBytesAreCharacters) {
@@ -60,4 +63,16 @@ TEST(CString, ConcatenationAndCharacterFormatting) {
     EXPECT_EQ(ch, "x");
     ch.Format("%c", 0);  // the C formatter ends the text at the zero byte
     EXPECT_EQ(ch, "");
+}
+
+// A text holds at most what GetLength() can report; asking for more is
+// running out of memory. Checked on the rule itself and on builders that know
+// their length before they allocate, so nothing here allocates gigabytes.
+TEST(CString, LengthsBeyondIntMaxRunOutOfMemory) {
+    constexpr std::size_t kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(CString::kMaxLength, kMax);
+    EXPECT_NO_THROW(CString::CheckLength(0));
+    EXPECT_NO_THROW(CString::CheckLength(kMax));
+    EXPECT_THROW(CString::CheckLength(kMax + 1), std::bad_alloc);
+    EXPECT_THROW(CString::CheckLength(std::numeric_limits<std::size_t>::max()), std::bad_alloc);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AfxMessageBox.h"
+#include "convenciones.h"
 #include <moneda/moneda.h>
 
 namespace {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -198,4 +199,24 @@ TEST(DoubleACifras, ReadsBackToTheSameValue) {
         std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(back, v) << text;
     }
+}
+
+// Every star fill is as wide as asked, up to what a text can hold; a width of
+// INT_MAX asks for more characters than that, which is running out of memory,
+// reported before anything is allocated.
+TEST(StarFill, BeyondWhatATextHoldsRunsOutOfMemory) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_THROW(EnteroATexto(1, 0, kMax), std::bad_alloc);
+    EXPECT_THROW(EnteroATexto(-1234567LL, 0, kMax), std::bad_alloc);
+    EXPECT_THROW(DoubleATexto(0, 0, kMax), std::bad_alloc);
+    EXPECT_THROW(DoubleATexto(std::numeric_limits<double>::quiet_NaN(), 0, kMax), std::bad_alloc);
+    EXPECT_THROW(CImporte(123450).EurosATexto(0, kMax), std::bad_alloc);
+    EXPECT_THROW(CImporte(601).PesetasATexto(0, kMax), std::bad_alloc);
+
+    // Without a fill the width is not read; a wide fill that fits is built.
+    EXPECT_EQ(EnteroATexto(1, 1, kMax), "1");
+    EXPECT_EQ(DoubleATexto(1, 1, kMax), "1,00");
+    const CString ancho = EnteroATexto(-1234, 0, 1 << 20);
+    EXPECT_EQ(ancho.GetLength(), (1 << 20) - 4 + 1 + 6);
+    EXPECT_EQ(ancho.Right(7), "*-1.234");
 }

@@ -55,6 +55,16 @@ TEST(NumeroANumero, DoubleAndInt64Readers) {
     EXPECT_EQ(NumeroANumeroInt64("18446744073709551617"), 1);
 }
 
+// A leading "-" gives the negated value, bit for bit: negative zero when no
+// digit comes before the comma, positive zero otherwise.
+TEST(NumeroANumero, DoubleReaderNegatesZeroToo) {
+    const std::vector<std::pair<const char*, double>> cases{
+        {"-", -0.0}, {"-,5", -0.0}, {"-0", -0.0}, {"-abc", -0.0}, {"--", -0.0},
+        {"", 0.0},   {"0", 0.0},    {",5", 0.0},  {" -", 0.0},    {"0-", 0.0},
+    };
+    for (auto [text, value] : cases) EXPECT_EQ(Bits(NumeroANumeroDouble(text)), Bits(value)) << text;
+}
+
 TEST(NumeroANumeroDoubleEx, DecimalsAndOperatorChains) {
     const std::vector<std::pair<const char*, double>> cases{
         {"", 0.0}, {"16", 16.0}, {"0,5", 0.5}, {"1,75", 1.75}, {"-0,5", -0.5}, {"1.234,5", 1234.5},

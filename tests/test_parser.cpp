@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CurrencyParser.h"
+#include "convenciones.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST(ParseAmount, LocaleIdsAndFlags) {
     EXPECT_EQ(ParseAmountForLocale("1,5", 0, 0x0C0A, count), S_OK);
     EXPECT_EQ(count, 15000);
     EXPECT_EQ(ParseAmountForLocale("1,5", LOCALE_NOUSEROVERRIDE, 0x0409, count), kNaN);
-    // The tests run with LC_ALL=es_ES.UTF-8.
+    // convenciones.h pins the user's locale to es_ES.UTF-8.
     EXPECT_EQ(ParseAmountForLocale("1.000,5", 0, LOCALE_USER_DEFAULT, count), S_OK);
     EXPECT_EQ(count, 10005000);
     EXPECT_EQ(ParseAmountForLocale("1", 0, 0x1234, count), E_INVALIDARG);

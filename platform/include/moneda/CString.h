@@ -9,10 +9,17 @@
 //   GetAt(i)            '\0' for an index outside the text
 // MakeUpper and MakeLower change only the ASCII letters a-z and A-Z, so the
 // accented letters of code page 1252 ("é" 0xE9, "ñ" 0xF1) keep their case.
+//
+// A text never holds more than kMaxLength characters, the most GetLength()
+// can report. Building a longer one is treated as running out of memory: it
+// throws std::bad_alloc, before anything is allocated where the length is
+// known in advance.
 #pragma once
 
 #include <cstddef>
 #include <iosfwd>
+#include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -20,16 +27,24 @@
 
 class MONEDA_API CString {
 public:
+    // The most characters a text holds: what GetLength() can report.
+    static constexpr std::size_t kMaxLength = std::numeric_limits<int>::max();
+
+    // Throws std::bad_alloc when a text of `length` characters cannot be held.
+    static void CheckLength(std::size_t length) {
+        if (length > kMaxLength) throw std::bad_alloc();
+    }
+
     // The empty text.
     CString() = default;
     // The bytes up to the first zero; a null pointer gives the empty text.
-    CString(const char* text) : m_text(text ? text : "") {}
+    CString(const char* text) : CString(std::string_view(text ? text : "")) {}
     // The first `length` bytes, zeros included; a length of 0 or less gives "".
     CString(const char* text, int length);
     // The bytes of the string, taken over.
-    CString(std::string text) : m_text(std::move(text)) {}
+    CString(std::string text) : m_text(std::move(text)) { CheckLength(m_text.size()); }
     // The bytes of the view, zeros included.
-    CString(std::string_view text) : m_text(text) {}
+    CString(std::string_view text) : m_text(Checked(text)) {}
     // `count` copies of the character; "" for a count of 0 or less.
     CString(char ch, int count = 1);
 
@@ -102,6 +117,13 @@ public:
     friend auto operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
 
 private:
+    CString& Append(std::string_view other);
+
+    static std::string_view Checked(std::string_view text) {
+        CheckLength(text.size());
+        return text;
+    }
+
     std::string m_text;
 };
 
