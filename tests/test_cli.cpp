@@ -265,8 +265,8 @@ TEST(MonedaCli, Iban) {
         {{"iban", "GB82 WEST 1234 5698 7654 32", "DE89-3704-0044-0532-0130-00"}, "",
          valido + "GB82 WEST 1234 5698 7654 32\n" + valido + "DE89 3704 0044 0532 0130 00\n", 0},
         // A changed digit, a Spanish IBAN whose CCC fails although mod 97 holds, too short.
-        {{"iban"}, "ES9121000418450200051333\nES4621000418460200051332\nES91\n\xE2\x86\x92\n",
-         invalido + "ES91 2100 0418 4502 0005 1333\n" + invalido + "ES46 2100 0418 4602 0005 1332\n" + invalido +
+        {{"iban"}, "ES9121000418450200051333\nES2921000418460200051332\nES91\n\xE2\x86\x92\n",
+         invalido + "ES91 2100 0418 4502 0005 1333\n" + invalido + "ES29 2100 0418 4602 0005 1332\n" + invalido +
              "ES91\n\n",
          1, {"moneda: línea 4: el carácter U+2192"}},
         {{"--json", "iban"}, "ES91 2100 0418 4502 0005 1332\n",
