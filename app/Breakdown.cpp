@@ -19,32 +19,24 @@ CString AmountText(Wide count) {
     return MonedaATexto(COleCurrency::FromCount(static_cast<std::int64_t>(count)));
 }
 
-// A rate text in hundredths of a percent: read with the decimal reader, then
-// rounded to the nearest whole number, halves away from zero, so "2,3" is
-// 230 although 2.3 * 100 is 229.99999999999997 in binary. Every listed rate
-// is already a whole number of hundredths, so rounding changes none of them.
-// False when the value has no 32-bit count (too large, infinite, not a
-// number): the currency arithmetic multiplies by 32-bit integers.
-bool RateInHundredths(const CString& text, std::int32_t& hundredths) {
-    const double scaled = std::round(NumeroANumeroDoubleEx(text, 0.0, 0) * 100.0);
-    if (!(scaled >= std::numeric_limits<std::int32_t>::min() &&
-          scaled <= std::numeric_limits<std::int32_t>::max()))
-        return false;
-    hundredths = static_cast<std::int32_t>(scaled);
-    return true;
-}
-
 Breakdown OutOfRange() { return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText}; }
 
 }  // namespace
 
+std::optional<std::int32_t> RateInHundredths(const CString& text) {
+    const double scaled = std::round(NumeroANumeroDoubleEx(text, 0.0, 0) * 100.0);
+    // Also refuses not-a-number, for which every comparison is false.
+    if (!(scaled >= std::numeric_limits<std::int32_t>::min() && scaled <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(scaled);
+}
+
 Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CString& re,
                            const CString& irpf) {
     const COleCurrency amount = TextoAMoneda(total);
-    std::int32_t ivaRate = 0, reRate = 0, irpfRate = 0;
-    if (!RateInHundredths(iva, ivaRate) || !RateInHundredths(re, reRate) ||
-        !RateInHundredths(irpf, irpfRate))
-        return OutOfRange();
+    const auto ivaRead = RateInHundredths(iva), reRead = RateInHundredths(re), irpfRead = RateInHundredths(irpf);
+    if (!ivaRead || !reRead || !irpfRead) return OutOfRange();
+    const std::int32_t ivaRate = *ivaRead, reRate = *reRead, irpfRate = *irpfRead;
 
     // The net rate in hundredths of a percent, in 64 bits so no typed rate can
     // overflow it. With the listed rates it lies between 8100 and 12620.

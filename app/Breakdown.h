@@ -10,6 +10,9 @@
 // when written, so the four may miss the total by a cent.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <moneda/CString.h>
 
 struct Breakdown {
@@ -18,6 +21,15 @@ struct Breakdown {
 
 // Shown in all four fields when a result does not fit the currency range.
 inline constexpr const char* kOutOfRangeText = "Fuera de rango";
+
+// A rate text in hundredths of a percent: read with the decimal reader
+// (NumeroANumeroDoubleEx, decimal comma), times 100, rounded to the nearest
+// whole number, halves away from zero, so "2,3" is 230 although 2.3 * 100 is
+// 229.99999999999997 in binary. Every listed rate is already a whole number
+// of hundredths, so rounding changes none of them. Nothing when the rounded
+// value has no 32-bit count (too large, infinite, not a number). Both
+// breakdowns read their rates with it (RoundedBreakdown.h narrows the range).
+std::optional<std::int32_t> RateInHundredths(const CString& text);
 
 Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CString& re,
                            const CString& irpf);

@@ -1,7 +1,8 @@
 #include "RoundedBreakdown.h"
 
-#include <cmath>
 #include <limits>
+
+#include "Breakdown.h"
 
 #include <moneda/moneda.h>
 
@@ -37,10 +38,9 @@ CString CentsText(std::int64_t cents) { return MonedaATexto(COleCurrency::FromCo
 }  // namespace
 
 std::optional<std::int32_t> RateHundredths(const CString& text) {
-    const double hundredths = NumeroANumeroDoubleEx(text, 0.0, 0) * 100.0;
-    // Also refuses not-a-number, for which every comparison is false.
-    if (!(std::fabs(hundredths) <= kMaxRateHundredths)) return std::nullopt;
-    return static_cast<std::int32_t>(std::lround(hundredths));
+    const auto hundredths = RateInHundredths(text);
+    if (!hundredths || *hundredths < -kMaxRateHundredths || *hundredths > kMaxRateHundredths) return std::nullopt;
+    return hundredths;
 }
 
 std::optional<Rates> ReadRates(const CString& iva, const CString& re, const CString& irpf) {

@@ -29,9 +29,9 @@ struct Rates {
 // product inside 128-bit arithmetic with room to spare.
 inline constexpr std::int32_t kMaxRateHundredths = 1'000'000;
 
-// A rate text read as the calculator reads its RE list (NumeroANumeroDoubleEx,
-// decimal comma), times 100 and rounded to the nearest hundredth of a percent,
-// ties away from zero. Not a number, or beyond kMaxRateHundredths: nothing.
+// A rate text read by RateInHundredths (Breakdown.h), the calculator's own
+// reading: the nearest hundredth of a percent, ties away from zero. Not a
+// number, or beyond kMaxRateHundredths once rounded: nothing.
 std::optional<std::int32_t> RateHundredths(const CString& text);
 std::optional<Rates> ReadRates(const CString& iva, const CString& re, const CString& irpf);
 

@@ -62,6 +62,7 @@ public:
 
         m_answer.error.clear();
         m_answer.valid = -1;
+        m_answer.verdictOnly = false;
         m_subcommand.Respond({m_fields.data(), static_cast<std::size_t>(count)}, m_answer);
         if (!m_answer.error.empty()) return Bad(m_answer.error);
         if (m_answer.valid == 0) m_anyInvalid = true;
@@ -92,13 +93,16 @@ private:
         return where;
     }
 
+    // The number of values the line is answered with.
+    std::size_t ValueCount() const { return m_answer.verdictOnly ? 0 : m_names.size(); }
+
     void WritePlain() {
         bool first = true;
         if (m_answer.valid >= 0) {
             m_out.Append(m_answer.valid ? "válido" : "inválido");
             first = false;
         }
-        for (std::size_t i = 0; i < m_names.size(); ++i) {
+        for (std::size_t i = 0; i < ValueCount(); ++i) {
             if (!first) m_out.Append('\t');
             m_out.AppendText(WithoutEdgeBlanks(m_answer.values[i]));
             first = false;
@@ -108,7 +112,7 @@ private:
     void WriteJson(std::string_view utf8) {
         m_out.Append("{\"entrada\":");
         m_out.AppendJsonString(utf8);
-        for (std::size_t i = 0; i < m_names.size(); ++i) {
+        for (std::size_t i = 0; i < ValueCount(); ++i) {
             m_out.Append(",\"");
             m_out.Append(m_names[i]);
             m_out.Append("\":");

@@ -30,6 +30,12 @@ bool CccIsValid(const CString& code) {
 
 bool NssIsValid(const CString& code) { return ValidarSeguridadSocial(code) != 0; }
 
+bool NieIsValid(const CString& code) { return ValidarNIE(code) != 0; }
+
+bool IbanIsValid(const CString& code) { return ValidarIBAN(code) != 0; }
+
+CString IbanPrinted(const CString& code) { return FormatearIBAN(code); }
+
 struct CheckRow {
     const char* name;
     const char* summary;
@@ -64,6 +70,24 @@ const CheckRow kChecks[] = {
      "  $ moneda nss '28 1234567 42'\n"
      "  válido",
      NssIsValid},
+    {"nie", "comprueba un NIE (número de identidad de extranjero)", "NIE",
+     "X, Y o Z, siete cifras y la letra del DNI de las ocho (X, Y y Z valen 0, 1 y 2),\n"
+     "con o sin blancos, puntos o guiones entre ellos.\n"
+     "\n"
+     "Ejemplo:\n"
+     "  $ moneda nie X1234567L Y-1234567-X\n"
+     "  válido\n"
+     "  válido",
+     NieIsValid},
+    {"iban", "comprueba un IBAN y lo escribe en grupos de cuatro", "IBAN",
+     "El largo que el registro da al país y el control módulo 97; uno español («ES») lleva\n"
+     "además un CCC válido. Responde, tras un tabulador, el IBAN en mayúsculas y grupos de\n"
+     "cuatro, como se imprime. No se comprueba que la cuenta exista.\n"
+     "\n"
+     "Ejemplo:\n"
+     "  $ moneda iban es9121000418450200051332\n"
+     "  válido\tES91 2100 0418 4502 0005 1332",
+     IbanIsValid, "iban", IbanPrinted},
 };
 
 class Check final : public Subcommand {

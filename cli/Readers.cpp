@@ -9,6 +9,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -108,17 +109,15 @@ std::optional<COleDateTime> ReadDate(const CString& text) {
 
 bool IsDniNumber(const CString& text) {
     int digits = 0;
-    bool letter = false;
     for (const char c : text.View()) {
-        if (IsDigit(c) && !letter) {
-            ++digits;
-        } else if (IsBlank(c) || ((c == '.' || c == '-') && digits > 0)) {
-            continue;
-        } else if (((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && !letter && digits > 0) {
-            letter = true;
-        } else {
-            return false;
-        }
+        if (IsDigit(c)) ++digits;
+        else if (!IsBlank(c) && !((c == '.' || c == '-') && digits > 0)) return false;
     }
     return digits >= 1 && digits <= 8;
+}
+
+bool HasLetter(const CString& text) {
+    for (const char c : text.View())
+        if (IsLetter(c)) return true;
+    return false;
 }

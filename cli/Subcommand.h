@@ -20,6 +20,7 @@ struct Answer {
     static constexpr int kMaxValues = 5;
     std::array<CString, kMaxValues> values;  // in the order of ResultNames(); written without edge blanks
     int valid = -1;                          // checks: 1 valid, 0 not; -1 for the others
+    bool verdictOnly = false;                // a value subcommand that checked this line: no values written
     std::string error;                       // not empty: the line is bad, with this message
 
     void Fail(std::string message) { error = std::move(message); }
@@ -43,7 +44,9 @@ public:
     // Known once the options are parsed. The JSON keys, and the columns of
     // the plain answer in the same order.
     virtual std::vector<const char*> ResultNames() const = 0;
-    // A check answers `valid` as well, which sets the exit status.
+    // A check answers `valid` as well, which sets the exit status. Another
+    // subcommand may check some lines too, answering `valid` and
+    // `verdictOnly` for them.
     virtual bool IsCheck() const { return false; }
 
     // `fields` has 1 to MaxFields() texts, in code page 1252.

@@ -1,6 +1,6 @@
 // The subcommands that answer with a value: the breakdown, numbers, amounts
-// and dates in words, amounts in Spanish notation and the DNI letter. The
-// checks are a table of their own (Checks.cpp).
+// and dates in words, amounts in Spanish notation and the DNI letter (or the
+// check of a whole NIF). The checks are a table of their own (Checks.cpp).
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -323,23 +323,38 @@ private:
 
 // ---- nif ----------------------------------------------------------------------
 
+// A bare number gets its letter; a text with a letter is a whole NIF and is
+// checked, as the identifier checks are, with a verdict and the exit status.
 class Nif final : public Subcommand {
 public:
     const char* Name() const override { return "nif"; }
-    const char* Summary() const override { return "la letra del NIF de un número de DNI"; }
-    const char* ValueName() const override { return "NUMERO"; }
+    const char* Summary() const override { return "la letra del NIF de un número de DNI, o comprueba un NIF entero"; }
+    const char* ValueName() const override { return "NUMERO|NIF"; }
     const char* Example() const override {
-        return "El número lleva de 1 a 8 cifras; puntos, guiones, blancos y una letra final se pasan por alto.\n"
+        return "Un número de DNI, de 1 a 8 cifras con o sin puntos, guiones o blancos, da su letra.\n"
+               "Un texto con letras es un NIF entero y se comprueba: 8 cifras y su letra; K, L o M,\n"
+               "7 cifras y su letra; un NIE (X, Y o Z, 7 cifras y letra) o un CIF. Responde «válido»\n"
+               "o «inválido» (en JSON, \"valido\": true o false), y la salida es 1 si alguno es inválido.\n"
                "\n"
-               "Ejemplo:\n"
+               "Ejemplos:\n"
                "  $ moneda nif 12345678\n"
-               "  Z";
+               "  Z\n"
+               "  $ moneda nif 12.345.678-Z K1234567L X1234567A\n"
+               "  válido\n"
+               "  válido\n"
+               "  inválido";
     }
     std::vector<const char*> ResultNames() const override { return {"letra"}; }
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
-        if (!IsDniNumber(fields[0])) return answer.Fail("número de DNI ilegible (de 1 a 8 cifras)");
-        answer.values[0] = CString(LetraNIFDeTexto(fields[0]));
+        if (IsDniNumber(fields[0])) {
+            answer.values[0] = CString(LetraNIFDeTexto(fields[0]));
+        } else if (HasLetter(fields[0])) {
+            answer.valid = ValidarNIF(fields[0]) != 0 ? 1 : 0;
+            answer.verdictOnly = true;
+        } else {
+            answer.Fail("número de DNI ilegible (de 1 a 8 cifras; un NIF entero lleva letra)");
+        }
     }
 };
 

@@ -42,7 +42,7 @@ std::string UsageError(const CLI::App*, const CLI::Error& e) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en\n"
-                 "letras, notación española, euros y pesetas, comprobación de NIF, CIF, CCC y NSS.\n"
+                 "letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y NSS.\n"
                  "Con valores en la línea de órdenes responde a cada uno en una línea; sin ellos, a cada\n"
                  "línea de la entrada estándar. Entrada y salida en UTF-8.",
                  "moneda"};

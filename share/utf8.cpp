@@ -94,6 +94,14 @@ int ValidarCCC(std::string_view entidad, std::string_view oficina, std::string_v
 Resultado<char> LetraNIFDeTexto(std::string_view t) { return Leer([](CString s) { return ::LetraNIFDeTexto(s); }, t); }
 int ValidarCIF(std::string_view cif) { return Comprobar([](CString s) { return ::ValidarCIF(s); }, cif); }
 int ValidarSeguridadSocial(std::string_view numero) { return Comprobar([](CString s) { return ::ValidarSeguridadSocial(s); }, numero); }
+int ValidarNIF(std::string_view nif) { return Comprobar([](CString s) { return ::ValidarNIF(s); }, nif); }
+int ValidarNIE(std::string_view nie) { return Comprobar([](CString s) { return ::ValidarNIE(s); }, nie); }
+Resultado<char> LetraNIE(std::string_view nie) { return Leer([](CString s) { return ::LetraNIE(s); }, nie); }
+int ValidarIBAN(std::string_view iban) { return Comprobar([](CString s) { return ::ValidarIBAN(s); }, iban); }
+Resultado<std::string> IBANDesdeCCC(std::string_view entidad, std::string_view oficina, std::string_view control, std::string_view cuenta) {
+    return Leer([](CString e, CString o, CString d, CString c) { return A8(::IBANDesdeCCC(e, o, d, c)); }, entidad, oficina, control, cuenta);
+}
+Resultado<std::string> FormatearIBAN(std::string_view iban) { return Leer([](CString s) { return A8(::FormatearIBAN(s)); }, iban); }
 // clang-format on
 
 // A letter the code page has no place for is in no entity table either.

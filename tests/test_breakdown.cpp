@@ -88,6 +88,21 @@ TEST(ComputeBreakdown, TypedRatesCountAsTyped) {
     });
 }
 
+// The one rate reader of both breakdowns: whole hundredths, ties away from
+// zero, and the ends of the 32-bit count.
+TEST(RateInHundredths, RoundsToTheNearestHundredthWithinA32BitCount) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> hundredths;
+    } rows[] = {
+        {"2,3", 230},        {"9,5", 950},      {"16", 1600},   {"0,125", 13},  {"-0,125", -13},
+        {"0,124", 12},       {"", 0},           {"abc", 0},     {"21474836,47", 2147483647},
+        {"21474836,48", std::nullopt},          {"-21474836,48", -2147483647 - 1},
+        {"-21474836,49", std::nullopt},         {"1/0", std::nullopt},           {"0/0", std::nullopt},
+    };
+    for (const auto& r : rows) EXPECT_EQ(RateInHundredths(r.text), r.hundredths) << "rate \"" << r.text << "\"";
+}
+
 TEST(ComputeBreakdown, RatesWithNoWholeCountOfHundredthsShowNoFalseNumber) {
     const CString out = kOutOfRangeText;
     const char* o = out.GetString();

@@ -101,6 +101,13 @@ TEST(MonedaCli, Desglose) {
         {{"desglose", "--base", "1.175,77", "--iva", "16", "--re", "4", "--irpf", "15"}, "",
          "1.175,77\t188,12\t47,03\t-176,37\t1.234,55\n", 0},
         {{"desglose", "--iva", "16", "--", "-116"}, "", "-100,00\t-16,00\t0,00\t0,00\n", 0},
+        // A lone "." before other than three digits is the decimal point.
+        {{"desglose", "116.50", "--iva", "16"}, "", "100,43\t16,07\t0,00\t0,00\n", 0},
+        // Rates count as typed: 9,5 % and 2,3 % are whole hundredths, not a hair below.
+        {{"desglose", "1095", "--iva", "9,5"}, "", "1.000,00\t95,00\t0,00\t0,00\n", 0},
+        {{"desglose", "1023", "--re", "2,3"}, "", "1.000,00\t0,00\t23,00\t0,00\n", 0},
+        {{"desglose", "--cuadrar"}, "1095\t9.5\n1023\t0\t2,3\n",
+         "1.000,00\t95,00\t0,00\t0,00\t0,00\n1.000,00\t0,00\t23,00\t0,00\t0,00\n", 0},
         // Lines of stdin: the rates a line leaves out come from the options.
         {{"desglose", "--iva", "16"}, "116\n232\t7\n100\t16\t4\t15\n", 
          "100,00\t16,00\t0,00\t0,00\n216,82\t15,18\t0,00\t0,00\n95,24\t15,24\t3,81\t-14,29\n", 0},
@@ -141,6 +148,7 @@ TEST(MonedaCli, Importe) {
         {{"importe", "1234,56"}, "", "mil doscientos treinta y cuatro Euros con cincuenta y seis c\xC3\xA9ntimos\n", 0},
         {{"importe", "0,21"}, "", "veintiun c\xC3\xA9ntimos\n", 0},
         {{"importe", "0"}, "", "cero Euros\n", 0},
+        {{"importe", "116.50"}, "", "ciento diecis\xC3\xA9is Euros con cincuenta c\xC3\xA9ntimos\n", 0},
         // The euro sign in UTF-8 is the code page's byte 0x80, which the reader takes.
         {{"importe", "\xE2\x82\xAC 21"}, "", "veintiun Euros\n", 0},
         {{"importe", "6,01", "--pesetas"}, "", "mil pesetas\n", 0},
@@ -163,8 +171,10 @@ TEST(MonedaCli, Texto) {
         {{"texto", "--pesetas", "--", "-6,01"}, "", "-1.000\n", 0},
         {{"texto", "1000", "--euros"}, "", "6,01\n", 0},
         {{"texto", "--euros", "--", "-1000"}, "", "-6,01\n", 0},
-        {{"texto", "--pesetas"}, "1\n30.000.000\n1.2\n1,2,3\n", "166\n\n200\n\n", 1,
+        // "1.2" reads with its "." as the decimal point: 1,20 euros.
+        {{"texto", "--pesetas"}, "1\n30.000.000\n1.2\n1.2.3,4\n", "166\n\n200\n\n", 1,
          {"moneda: línea 2: fuera del rango", "moneda: línea 4: importe ilegible"}},
+        {{"texto", "1.234", "116.50"}, "", "1.234,00\n116,50\n", 0},
         {{"texto", "1", "--pesetas", "--euros"}, "", "", 2, {"moneda:"}},
         {{"--json", "texto"}, "\xE2\x82\xAC 1.234,5\n",
          "{\"entrada\":\"\xE2\x82\xAC 1.234,5\",\"texto\":\"1.234,50\"}\n", 0},
@@ -187,13 +197,23 @@ TEST(MonedaCli, Fecha) {
 TEST(MonedaCli, Nif) {
     ExpectCases({
         {{"nif", "12345678"}, "", "Z\n", 0},
-        {{"nif", "12.345.678-Z"}, "", "Z\n", 0},
+        {{"nif", "12.345.678", "1 234-567"}, "", "Z\nL\n", 0},
         {{"nif", "0", "23", "22"}, "", "T\nT\nE\n", 0},
-        {{"nif"}, "12345678\n123456789\nabc\n-5\n00000023\n", "Z\n\n\n\nT\n", 1,
+        {{"nif"}, "12345678\n123456789\n.5\n-5\n00000023\n", "Z\n\n\n\nT\n", 1,
          {"moneda: línea 2: número de DNI ilegible", "moneda: línea 3:", "moneda: línea 4:"}},
         {{"--json", "nif", "12345678"}, "", "{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 0},
-        {{"--json", "nif"}, "abc\n12345678\n", "\n{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 1,
+        {{"--json", "nif"}, "1,5\n12345678\n", "\n{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 1,
          {"moneda: línea 1: número de DNI ilegible"}},
+        // A text with a letter is a whole NIF, checked in every form it takes.
+        {{"nif", "12345678Z", "12.345.678-z", "K1234567L", "X1234567L", "Y1234567X", "A58818501"}, "",
+         "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n", 0},
+        {{"nif", "12345678A", "K1234567Z", "abc"}, "", "inv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n", 1},
+        // Letters and checks in one batch: a bad line, an invalid NIF, and the exit status 1.
+        {{"nif"}, "12345678\nX1234567L\n\xE2\x86\x92\nX1234567A\n", "Z\nv\xC3\xA1lido\n\ninv\xC3\xA1lido\n", 1,
+         {"moneda: línea 3: el carácter U+2192"}},
+        {{"--json", "nif"}, "12345678Z\n12345678A\n23\n",
+         "{\"entrada\":\"12345678Z\",\"valido\":true}\n{\"entrada\":\"12345678A\",\"valido\":false}\n"
+         "{\"entrada\":\"23\",\"letra\":\"T\"}\n", 1},
     });
 }
 
@@ -227,6 +247,34 @@ TEST(MonedaCli, CccAndNss) {
     });
 }
 
+TEST(MonedaCli, Nie) {
+    ExpectCases({
+        {{"nie", "X1234567L", "y-1234567-x", "Z 1234567 R"}, "", "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n", 0},
+        // Wrong letter, a DNI, a K form, no letter: none is a NIE.
+        {{"nie"}, "X1234567A\n12345678Z\nK1234567L\nX1234567\n\xFF\n",
+         "inv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n\n", 1,
+         {"moneda: línea 5: bytes que no son UTF-8"}},
+        {{"--json", "nie", "X1234567L"}, "", "{\"entrada\":\"X1234567L\",\"valido\":true}\n", 0},
+    });
+}
+
+TEST(MonedaCli, Iban) {
+    const std::string valido = "v\xC3\xA1lido\t", invalido = "inv\xC3\xA1lido\t";
+    ExpectCases({
+        {{"iban", "es9121000418450200051332"}, "", valido + "ES91 2100 0418 4502 0005 1332\n", 0},
+        {{"iban", "GB82 WEST 1234 5698 7654 32", "DE89-3704-0044-0532-0130-00"}, "",
+         valido + "GB82 WEST 1234 5698 7654 32\n" + valido + "DE89 3704 0044 0532 0130 00\n", 0},
+        // A changed digit, a Spanish IBAN whose CCC fails although mod 97 holds, too short.
+        {{"iban"}, "ES9121000418450200051333\nES2921000418460200051332\nES91\n\xE2\x86\x92\n",
+         invalido + "ES91 2100 0418 4502 0005 1333\n" + invalido + "ES29 2100 0418 4602 0005 1332\n" + invalido +
+             "ES91\n\n",
+         1, {"moneda: línea 4: el carácter U+2192"}},
+        {{"--json", "iban"}, "ES91 2100 0418 4502 0005 1332\n",
+         "{\"entrada\":\"ES91 2100 0418 4502 0005 1332\",\"iban\":\"ES91 2100 0418 4502 0005 1332\","
+         "\"valido\":true}\n", 0},
+    });
+}
+
 TEST(MonedaCli, UsageVersionAndHelp) {
     ExpectCases({
         {{}, "", "", 2, {"moneda:"}},
@@ -235,9 +283,9 @@ TEST(MonedaCli, UsageVersionAndHelp) {
     });
     const Outcome help = Moneda({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss"})
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss", "nie", "iban"})
         EXPECT_NE(help.out.find(name), std::string::npos) << name;
-    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss"}) {
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss", "nie", "iban"}) {
         const Outcome sub = Moneda({name, "--help"});
         EXPECT_EQ(sub.status, 0) << name;
         EXPECT_NE(sub.out.find("$ moneda " + std::string(name)), std::string::npos) << name << " has no example";

@@ -37,7 +37,7 @@ TEST(RoundedBreakdown, RatesAreReadInHundredthsOfAPercent) {
         {"16", 1600},      {"1,75", 175},    {"0,5", 50},     {"4,5", 450},    {"", 0},
         {"abc", 0},        {"0,125", 13},    {"-0,125", -13}, {"0,124", 12},   {"10000", 1'000'000},
         {"-10000", -1'000'000}, {"10000,01", std::nullopt}, {"1/0", std::nullopt}, {"0/0", std::nullopt},
-        {"99999999999999999999999", std::nullopt},
+        {"99999999999999999999999", std::nullopt}, {"-21474836,48", std::nullopt}, {"2,3", 230},
     };
     for (const Row& r : rows) EXPECT_EQ(RateHundredths(r.text), r.hundredths) << "rate \"" << r.text << "\"";
 }

@@ -136,6 +136,13 @@ TEST(Utf8, ReadersGiveTheLibrarysAnswer) {
     const auto ccc = utf8::DigitosControlCCC("2100", "0813", "0123456789");
     ASSERT_TRUE(ccc);
     EXPECT_EQ(ccc.valor, "61");
+    EXPECT_EQ(utf8::LetraNIE("X1234567").valor, 'L');
+    EXPECT_EQ(utf8::LetraNIE("Y-1234567").valor, 'X');
+    const auto iban = utf8::IBANDesdeCCC("2100", "0418", "45", "0200051332");
+    ASSERT_TRUE(iban);
+    EXPECT_EQ(iban.valor, "ES9121000418450200051332");
+    EXPECT_EQ(utf8::IBANDesdeCCC("2100", "0418", "46", "0200051332").valor, "");  // no valid CCC
+    EXPECT_EQ(utf8::FormatearIBAN("es91-2100-0418-4502-0005-1332").valor, "ES91 2100 0418 4502 0005 1332");
 }
 
 TEST(Utf8, ATextThatDoesNotConvertIsReportedNotReplaced) {
@@ -161,6 +168,20 @@ TEST(Utf8, ATextThatDoesNotConvertIsReportedNotReplaced) {
 
     EXPECT_EQ(utf8::TextoAImporte("ą12").valor.Centimos(), 0);
     EXPECT_EQ(utf8::LetraNIFDeTexto("12345678₹").valor, '\0');
+
+    const auto nie = utf8::LetraNIE("X12345₹67");
+    EXPECT_EQ(nie.estado, LecturaUtf8::sinLugar);
+    EXPECT_EQ(nie.posicion, 6u);
+    EXPECT_EQ(nie.valor, '\0');
+    const auto iban = utf8::IBANDesdeCCC("2100", "0418", "45", "0200051332\xFF");
+    EXPECT_EQ(iban.estado, LecturaUtf8::noUtf8);
+    EXPECT_EQ(iban.argumento, 3);
+    EXPECT_EQ(iban.posicion, 10u);
+    EXPECT_EQ(iban.valor, "");
+    const auto impreso = utf8::FormatearIBAN("ES91 2100 ą");
+    EXPECT_EQ(impreso.estado, LecturaUtf8::sinLugar);
+    EXPECT_EQ(impreso.caracter, 0x0105u);
+    EXPECT_EQ(impreso.valor, "");
 }
 
 TEST(Utf8, ChecksAnswerNoForATextThatDoesNotConvert) {
@@ -175,6 +196,13 @@ TEST(Utf8, ChecksAnswerNoForATextThatDoesNotConvert) {
         {utf8::ValidarSeguridadSocial("28 1234567\xC0 42"), 0},
         {utf8::ValidarCCC("2100", "813", "61", "123456789"), 1},
         {utf8::ValidarCCC("2100", "813", "61", "123456789😀"), 0},
+        {utf8::ValidarNIF("12345678Z"), 1},
+        {utf8::ValidarNIF("K1234567L"), 1},
+        {utf8::ValidarNIF("12345678₹Z"), 0},
+        {utf8::ValidarNIE("X-1234567-L"), 1},
+        {utf8::ValidarNIE("X1234567\xFFL"), 0},
+        {utf8::ValidarIBAN("ES91 2100 0418 4502 0005 1332"), 1},
+        {utf8::ValidarIBAN("ES91 2100 0418 4502 0005 1332😀"), 0},
         {utf8::NumeroDeMes("SEPTIEMBRE"), 9},
         {utf8::NumeroDeMes("ENERO\xC3"), 0},
         {utf8::NumeroDeMes("Enero"), 0},

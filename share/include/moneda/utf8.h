@@ -8,12 +8,13 @@
 // character is never replaced by another one. What each routine answers then:
 //
 //   - Readers and builders from text (TextoAMoneda, NumeroANumero...,
-//     TextoAImporte, LetraNIFDeTexto, DigitosControlCCC) answer a Resultado:
+//     TextoAImporte, LetraNIFDeTexto, LetraNIE, DigitosControlCCC,
+//     IBANDesdeCCC, FormatearIBAN) answer a Resultado:
 //     the routine's answer when the text converted, and otherwise an empty
 //     value (zero, '\0', "") with the reason, the argument and the byte
 //     offset of the first offending character.
 //   - Checks and look-ups (ValidarCCC, ValidarCIF, ValidarSeguridadSocial,
-//     NumeroDeMes) answer 0, and TipoEntidadCIF "Error en primera letra": no
+//     ValidarNIF, ValidarNIE, ValidarIBAN, NumeroDeMes) answer 0, and TipoEntidadCIF "Error en primera letra": no
 //     identifier or month name holds such a character, so "not valid" is the
 //     exact answer.
 //
@@ -123,5 +124,18 @@ MONEDA_API int ValidarCIF(std::string_view cif);
 MONEDA_API std::string TipoEntidadCIF(char32_t letra);
 // 1 for a Social Security number with the right control digits, 0 otherwise.
 MONEDA_API int ValidarSeguridadSocial(std::string_view numero);
+// 1 for a whole NIF (DNI and letter, K/L/M form, NIE or CIF), 0 otherwise: "12345678Z".
+MONEDA_API int ValidarNIF(std::string_view nif);
+// 1 for a NIE with the right letter, 0 otherwise: "X1234567L".
+MONEDA_API int ValidarNIE(std::string_view nie);
+// The letter of a NIE given without it: "X1234567" gives 'L'.
+MONEDA_API Resultado<char> LetraNIE(std::string_view nie);
+// 1 for an IBAN of any country in the table, with its length and check digits, 0 otherwise.
+MONEDA_API int ValidarIBAN(std::string_view iban);
+// The Spanish IBAN of a valid CCC, without blanks; "" when the parts are no valid CCC.
+MONEDA_API Resultado<std::string> IBANDesdeCCC(std::string_view entidad, std::string_view oficina,
+                                               std::string_view control, std::string_view cuenta);
+// The IBAN in capitals and groups of four: "ES91 2100 0418 4502 0005 1332".
+MONEDA_API Resultado<std::string> FormatearIBAN(std::string_view iban);
 
 }  // namespace moneda::utf8
