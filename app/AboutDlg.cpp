@@ -1,8 +1,8 @@
 #include "AboutDlg.h"
 
 #include "StoredTexts.h"
-#include <moneda/moneda.h>
 #include "resource.h"
+#include <moneda/moneda.h>
 
 namespace {
 
@@ -20,10 +20,12 @@ CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 CAboutDlg::~CAboutDlg() = default;
 
 const MessageMap& CAboutDlg::GetThisMessageMap() {
-    static const MessageMap map{&CDialog::GetThisMessageMap(), {
-        afx::Notify(BN_CLICKED, {IDC_AUTHOR_LINK}, &CAboutDlg::OnAuthorLink),
-        afx::Notify(BN_CLICKED, {IDC_SITE_LINK}, &CAboutDlg::OnSiteLink),
-    }};
+    static const MessageMap map{
+        &CDialog::GetThisMessageMap(),
+        {
+            afx::Notify(BN_CLICKED, {IDC_AUTHOR_LINK}, &CAboutDlg::OnAuthorLink),
+            afx::Notify(BN_CLICKED, {IDC_SITE_LINK}, &CAboutDlg::OnSiteLink),
+        }};
     return map;
 }
 

@@ -19,14 +19,17 @@ CString AmountText(Wide count) {
     return MonedaATexto(COleCurrency::FromCount(static_cast<std::int64_t>(count)));
 }
 
-Breakdown OutOfRange() { return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText}; }
+Breakdown OutOfRange() {
+    return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText};
+}
 
 }  // namespace
 
 std::optional<std::int32_t> RateInHundredths(const CString& text) {
     const double scaled = std::round(NumeroANumeroDoubleEx(text, 0.0, 0) * 100.0);
     // Also refuses not-a-number, for which every comparison is false.
-    if (!(scaled >= std::numeric_limits<std::int32_t>::min() && scaled <= std::numeric_limits<std::int32_t>::max()))
+    if (!(scaled >= std::numeric_limits<std::int32_t>::min() &&
+          scaled <= std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     return static_cast<std::int32_t>(scaled);
 }
@@ -34,7 +37,8 @@ std::optional<std::int32_t> RateInHundredths(const CString& text) {
 Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CString& re,
                            const CString& irpf) {
     const COleCurrency amount = TextoAMoneda(total);
-    const auto ivaRead = RateInHundredths(iva), reRead = RateInHundredths(re), irpfRead = RateInHundredths(irpf);
+    const auto ivaRead = RateInHundredths(iva), reRead = RateInHundredths(re),
+               irpfRead = RateInHundredths(irpf);
     if (!ivaRead || !reRead || !irpfRead) return OutOfRange();
     const std::int32_t ivaRate = *ivaRead, reRate = *reRead, irpfRate = *irpfRead;
 

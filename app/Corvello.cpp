@@ -9,9 +9,10 @@ CBreakdownApp::CBreakdownApp() : CWinApp(nullptr) {}
 CBreakdownApp::~CBreakdownApp() = default;
 
 const MessageMap& CBreakdownApp::GetThisMessageMap() {
-    static const MessageMap map{&CWinApp::GetThisMessageMap(), {
-        afx::Command(ID_HELP, &CBreakdownApp::OnHelp),
-    }};
+    static const MessageMap map{&CWinApp::GetThisMessageMap(),
+                                {
+                                    afx::Command(ID_HELP, &CBreakdownApp::OnHelp),
+                                }};
     return map;
 }
 

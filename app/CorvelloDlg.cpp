@@ -4,8 +4,8 @@
 #include "Breakdown.h"
 #include "HelpText.h"
 #include "StoredTexts.h"
-#include <moneda/moneda.h>
 #include "resource.h"
+#include <moneda/moneda.h>
 
 CBreakdownDlg::CBreakdownDlg(CWnd* pParent) : CDialog(IDD_MAIN, pParent) {
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
@@ -25,20 +25,22 @@ CBreakdownDlg::~CBreakdownDlg() = default;
 
 const MessageMap& CBreakdownDlg::GetThisMessageMap() {
     using D = CBreakdownDlg;
-    static const MessageMap map{&CDialog::GetThisMessageMap(), {
-        afx::Message(WM_SYSCOMMAND, &D::OnSysCommand),
-        afx::Message(WM_PAINT, &D::OnPaint),
-        afx::Message(WM_QUERYDRAGICON, &D::OnQueryDragIcon),
-        afx::Notify(BN_CLICKED, {IDC_BANNER}, &D::OnBannerLink),
-        afx::Notify(BN_CLICKED, {IDC_HELP_BUTTON}, &D::OnHelpButton),
-        afx::Notify(BN_CLICKED, {IDC_PIN}, &D::OnPinButton),
-        afx::Notify(BN_CLICKED, {IDC_EXIT}, &D::OnExitButton),
-        afx::Notify(EN_CHANGE, {IDC_TOTAL}, &D::OnChangeTotal),
-        afx::Notify(CBN_EDITCHANGE, {IDC_IRPF, IDC_IVA, IDC_RE}, &D::OnRateEditChange),
-        afx::Notify(CBN_EDITUPDATE, {IDC_IVA, IDC_RE, IDC_IRPF}, &D::OnRateEditUpdate),
-        afx::Notify(CBN_SELCHANGE, {IDC_IRPF, IDC_IVA, IDC_RE}, &D::OnRateSelChange),
-        afx::Notify(CBN_CLOSEUP, {IDC_IRPF, IDC_IVA, IDC_RE}, &D::OnRateCloseUp),
-    }};
+    static const MessageMap map{
+        &CDialog::GetThisMessageMap(),
+        {
+            afx::Message(WM_SYSCOMMAND, &D::OnSysCommand),
+            afx::Message(WM_PAINT, &D::OnPaint),
+            afx::Message(WM_QUERYDRAGICON, &D::OnQueryDragIcon),
+            afx::Notify(BN_CLICKED, {IDC_BANNER}, &D::OnBannerLink),
+            afx::Notify(BN_CLICKED, {IDC_HELP_BUTTON}, &D::OnHelpButton),
+            afx::Notify(BN_CLICKED, {IDC_PIN}, &D::OnPinButton),
+            afx::Notify(BN_CLICKED, {IDC_EXIT}, &D::OnExitButton),
+            afx::Notify(EN_CHANGE, {IDC_TOTAL}, &D::OnChangeTotal),
+            afx::Notify(CBN_EDITCHANGE, {IDC_IRPF, IDC_IVA, IDC_RE}, &D::OnRateEditChange),
+            afx::Notify(CBN_EDITUPDATE, {IDC_IVA, IDC_RE, IDC_IRPF}, &D::OnRateEditUpdate),
+            afx::Notify(CBN_SELCHANGE, {IDC_IRPF, IDC_IVA, IDC_RE}, &D::OnRateSelChange),
+            afx::Notify(CBN_CLOSEUP, {IDC_IRPF, IDC_IVA, IDC_RE}, &D::OnRateCloseUp),
+        }};
     return map;
 }
 
@@ -132,7 +134,8 @@ void CBreakdownDlg::OnPinButton() {
         m_btnPin.SetBitmap(m_hBmpPinOff);
         m_btnPin.SetCheck(BST_UNCHECKED);
         GetWindowRect(&rect);
-        SetWindowPos(&wndNoTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+        SetWindowPos(&wndNoTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
+                     SWP_SHOWWINDOW);
         ShowWindow(SW_SHOWNORMAL);
     }
 }

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "Breakdown.h"
-
 #include <moneda/moneda.h>
 
 namespace {
@@ -25,7 +24,9 @@ Wide DivideRounded(Wide numerator, Wide denominator) {
     return quotient;
 }
 
-Wide WideRateAmount(Wide baseCents, std::int32_t rate) { return DivideRounded(baseCents * rate, 10000); }
+Wide WideRateAmount(Wide baseCents, std::int32_t rate) {
+    return DivideRounded(baseCents * rate, 10000);
+}
 
 // The invoice total of a base, with no range check.
 Wide InvoiceTotal(Wide baseCents, const Rates& r) {
@@ -39,7 +40,8 @@ CString CentsText(std::int64_t cents) { return MonedaATexto(COleCurrency::FromCo
 
 std::optional<std::int32_t> RateHundredths(const CString& text) {
     const auto hundredths = RateInHundredths(text);
-    if (!hundredths || *hundredths < -kMaxRateHundredths || *hundredths > kMaxRateHundredths) return std::nullopt;
+    if (!hundredths || *hundredths < -kMaxRateHundredths || *hundredths > kMaxRateHundredths)
+        return std::nullopt;
     return hundredths;
 }
 
@@ -49,7 +51,9 @@ std::optional<Rates> ReadRates(const CString& iva, const CString& re, const CStr
     return Rates{*i, *r, *p};
 }
 
-std::int64_t CountToCents(std::int64_t count) { return static_cast<std::int64_t>(DivideRounded(count, 100)); }
+std::int64_t CountToCents(std::int64_t count) {
+    return static_cast<std::int64_t>(DivideRounded(count, 100));
+}
 
 std::int64_t RateAmount(std::int64_t baseCents, std::int32_t rateHundredths) {
     return static_cast<std::int64_t>(WideRateAmount(baseCents, rateHundredths));
@@ -60,7 +64,8 @@ std::optional<InvoiceCents> InvoiceFromBase(std::int64_t baseCents, const Rates&
     const Wide re = WideRateAmount(baseCents, rates.re);
     const Wide irpf = -WideRateAmount(baseCents, rates.irpf);
     const Wide total = baseCents + iva + re + irpf;
-    if (!FitsCents(baseCents) || !FitsCents(iva) || !FitsCents(re) || !FitsCents(irpf) || !FitsCents(total))
+    if (!FitsCents(baseCents) || !FitsCents(iva) || !FitsCents(re) || !FitsCents(irpf) ||
+        !FitsCents(total))
         return std::nullopt;
     return InvoiceCents{baseCents, static_cast<std::int64_t>(iva), static_cast<std::int64_t>(re),
                         static_cast<std::int64_t>(irpf), static_cast<std::int64_t>(total)};
@@ -93,23 +98,24 @@ std::optional<BalancedInvoice> BalanceTotal(std::int64_t totalCents, const Rates
     return BalancedInvoice{*invoice, invoice->total - totalCents};
 }
 
-std::optional<RoundedBreakdownTexts> ComputeFromBase(const CString& base, const CString& iva, const CString& re,
-                                                     const CString& irpf) {
+std::optional<RoundedBreakdownTexts> ComputeFromBase(const CString& base, const CString& iva,
+                                                     const CString& re, const CString& irpf) {
     const auto rates = ReadRates(iva, re, irpf);
     if (!rates) return std::nullopt;
     const auto invoice = InvoiceFromBase(CountToCents(TextoAMoneda(base).m_cur), *rates);
     if (!invoice) return std::nullopt;
-    return RoundedBreakdownTexts{CentsText(invoice->base), CentsText(invoice->iva), CentsText(invoice->re),
-                                 CentsText(invoice->irpf), CentsText(invoice->total)};
+    return RoundedBreakdownTexts{CentsText(invoice->base), CentsText(invoice->iva),
+                                 CentsText(invoice->re), CentsText(invoice->irpf),
+                                 CentsText(invoice->total)};
 }
 
-std::optional<BalancedBreakdownTexts> ComputeBalanced(const CString& total, const CString& iva, const CString& re,
-                                                      const CString& irpf) {
+std::optional<BalancedBreakdownTexts> ComputeBalanced(const CString& total, const CString& iva,
+                                                      const CString& re, const CString& irpf) {
     const auto rates = ReadRates(iva, re, irpf);
     if (!rates) return std::nullopt;
     const auto balanced = BalanceTotal(CountToCents(TextoAMoneda(total).m_cur), *rates);
     if (!balanced) return std::nullopt;
     const InvoiceCents& inv = balanced->invoice;
-    return BalancedBreakdownTexts{CentsText(inv.base), CentsText(inv.iva), CentsText(inv.re), CentsText(inv.irpf),
-                                  CentsText(balanced->miss)};
+    return BalancedBreakdownTexts{CentsText(inv.base), CentsText(inv.iva), CentsText(inv.re),
+                                  CentsText(inv.irpf), CentsText(balanced->miss)};
 }

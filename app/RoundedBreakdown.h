@@ -42,7 +42,8 @@ std::int64_t CountToCents(std::int64_t count);
 std::int64_t RateAmount(std::int64_t baseCents, std::int32_t rateHundredths);
 
 struct InvoiceCents {
-    std::int64_t base = 0, iva = 0, re = 0, irpf = 0, total = 0;  // irpf <= 0 for a positive base and rate
+    std::int64_t base = 0, iva = 0, re = 0, irpf = 0,
+                 total = 0;  // irpf <= 0 for a positive base and rate
 };
 
 // Nothing when an amount falls outside what a currency amount can show
@@ -70,7 +71,7 @@ struct RoundedBreakdownTexts {
 struct BalancedBreakdownTexts {
     CString base, iva, re, irpf, miss;
 };
-std::optional<RoundedBreakdownTexts> ComputeFromBase(const CString& base, const CString& iva, const CString& re,
-                                                     const CString& irpf);
-std::optional<BalancedBreakdownTexts> ComputeBalanced(const CString& total, const CString& iva, const CString& re,
-                                                      const CString& irpf);
+std::optional<RoundedBreakdownTexts> ComputeFromBase(const CString& base, const CString& iva,
+                                                     const CString& re, const CString& irpf);
+std::optional<BalancedBreakdownTexts> ComputeBalanced(const CString& total, const CString& iva,
+                                                      const CString& re, const CString& irpf);

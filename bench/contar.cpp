@@ -19,7 +19,8 @@ volatile std::size_t g_sumidero;  // keeps every result alive
 
 template <typename Llamada>
 void Llamar(long n, Llamada llamada) {
-    for (long k = 0; k < n; ++k) g_sumidero = g_sumidero + llamada(static_cast<std::size_t>(k) & entradas::kMascara);
+    for (long k = 0; k < n; ++k)
+        g_sumidero = g_sumidero + llamada(static_cast<std::size_t>(k) & entradas::kMascara);
 }
 
 }  // namespace
@@ -35,12 +36,18 @@ int main(int argc, char** argv) {
     const entradas::Entradas& e = entradas::E();
     if (rutina == "ComputeBreakdown")
         Llamar(n, [&](std::size_t i) {
-            return ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i]).base.Str().size();
+            return ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i])
+                .base.Str()
+                .size();
         });
     else if (rutina == "TextoAMoneda")
-        Llamar(n, [&](std::size_t i) { return static_cast<std::size_t>(TextoAMoneda(e.tecleados[i]).m_cur); });
+        Llamar(n, [&](std::size_t i) {
+            return static_cast<std::size_t>(TextoAMoneda(e.tecleados[i]).m_cur);
+        });
     else if (rutina == "MonedaATexto")
-        Llamar(n, [&](std::size_t i) { return MonedaATexto(COleCurrency::FromCount(e.cuentas[i])).Str().size(); });
+        Llamar(n, [&](std::size_t i) {
+            return MonedaATexto(COleCurrency::FromCount(e.cuentas[i])).Str().size();
+        });
     else if (rutina == "NumeroALetras")
         Llamar(n, [&](std::size_t i) {
             const auto& x = e.numeros[i];

@@ -17,7 +17,7 @@
 namespace entradas {
 
 constexpr std::uint32_t kArranque = 20240611;  // fixed start value of the generator
-constexpr std::size_t kMuestras = 4096;       // a power of two: the index wraps by a mask
+constexpr std::size_t kMuestras = 4096;        // a power of two: the index wraps by a mask
 constexpr std::size_t kMascara = kMuestras - 1;
 
 inline std::uint64_t Potencia10(int n) {
@@ -40,11 +40,12 @@ struct Numero {
 };
 
 struct Entradas {
-    std::vector<Numero> numeros;              // 1-10 digits; a gender and case for the mixed rows
-    std::vector<std::int64_t> cuentas;        // amounts in ten-thousandths, 1-10 whole digits, sub-cent digits
-    std::vector<std::int32_t> centimos;       // CImporte amounts: 1-7 whole euro digits and cents
-    std::vector<CString> tecleados;           // amounts as typed: "95,238", "1.234,56", "-12", "1234,5"
-    std::vector<std::string> tecleadosC;      // the same values in C notation, for strtod
+    std::vector<Numero> numeros;  // 1-10 digits; a gender and case for the mixed rows
+    std::vector<std::int64_t>
+        cuentas;  // amounts in ten-thousandths, 1-10 whole digits, sub-cent digits
+    std::vector<std::int32_t> centimos;   // CImporte amounts: 1-7 whole euro digits and cents
+    std::vector<CString> tecleados;       // amounts as typed: "95,238", "1.234,56", "-12", "1234,5"
+    std::vector<std::string> tecleadosC;  // the same values in C notation, for strtod
     std::vector<CString> totales, ivas, res, irpfs;  // the calculator's four fields
     std::vector<CString> cifs, entidades, oficinas, cuentasCcc, afiliaciones;
 };
@@ -74,8 +75,8 @@ inline Entradas Generar() {
     const char* irpfs[] = {"0", "15", "18"};
     const std::string letrasCif = "ABCDEFGHJNPQRSUVW";
     for (std::size_t i = 0; i < kMuestras; ++i) {
-        e.numeros.push_back({static_cast<long long>(ConDigitos(azar, 10)), static_cast<int>(azar() % 3),
-                             static_cast<int>(azar() % 3)});
+        e.numeros.push_back({static_cast<long long>(ConDigitos(azar, 10)),
+                             static_cast<int>(azar() % 3), static_cast<int>(azar() % 3)});
 
         auto cuenta = static_cast<std::int64_t>(ConDigitos(azar, 10) * 10000 + azar() % 10000);
         if (azar() % 10 == 0) cuenta = -cuenta;
@@ -105,16 +106,18 @@ inline Entradas Generar() {
 
         std::string cif(1, letrasCif[azar() % letrasCif.size()]);
         cif += Cifras(azar, 7);
-        cif += azar() % 2 ? static_cast<char>('A' + azar() % 10) : static_cast<char>('0' + azar() % 10);
+        cif += azar() % 2 ? static_cast<char>('A' + azar() % 10)
+                          : static_cast<char>('0' + azar() % 10);
         e.cifs.emplace_back(cif);
         e.entidades.emplace_back(Cifras(azar, 4));
         e.oficinas.emplace_back(Cifras(azar, 4));
         e.cuentasCcc.emplace_back(Cifras(azar, 10));
         // Half with separators as typed, half as plain digits; 11 or 12 digits.
         const std::string ss = Cifras(azar, azar() % 2 ? 11 : 12);
-        e.afiliaciones.emplace_back(azar() % 2 ? ss.substr(0, 2) + "/" + ss.substr(2, ss.size() - 4) + "/" +
-                                                     ss.substr(ss.size() - 2)
-                                               : ss);
+        e.afiliaciones.emplace_back(azar() % 2
+                                        ? ss.substr(0, 2) + "/" + ss.substr(2, ss.size() - 4) +
+                                              "/" + ss.substr(ss.size() - 2)
+                                        : ss);
     }
     return e;
 }

@@ -33,11 +33,13 @@ std::size_t Cif(const CString& line) {
 }
 std::size_t Ccc(const CString& line) {
     const CString d = EliminarCaracteres(kSeparators, line);
-    return static_cast<std::size_t>(ValidarCCC(d.Mid(0, 4), d.Mid(4, 4), d.Mid(8, 2), d.Mid(10, 10)));
+    return static_cast<std::size_t>(
+        ValidarCCC(d.Mid(0, 4), d.Mid(4, 4), d.Mid(8, 2), d.Mid(10, 10)));
 }
 std::size_t Desglose(const CString& line) {
     const Breakdown b = ComputeBreakdown(line, "16", "4", "15");
-    return static_cast<std::size_t>(b.base.GetLength() + b.iva.GetLength() + b.re.GetLength() + b.irpf.GetLength());
+    return static_cast<std::size_t>(b.base.GetLength() + b.iva.GetLength() + b.re.GetLength() +
+                                    b.irpf.GetLength());
 }
 
 using Routine = std::size_t (*)(const CString&);

@@ -14,6 +14,12 @@
 // Before anything is timed, every floor is checked byte for byte against its
 // routine on every input it is timed on.
 #include <benchmark/benchmark.h>
+#include <unicode/decimfmt.h>
+#include <unicode/fmtable.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
 
 #include <charconv>
 #include <cstdint>
@@ -22,13 +28,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unicode/decimfmt.h>
-#include <unicode/fmtable.h>
-#include <unicode/locid.h>
-#include <unicode/numfmt.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
 #include "Breakdown.h"
 #include "entradas.h"
@@ -64,7 +63,8 @@ void Comprobar(UErrorCode estado, const char* que) {
 
 std::unique_ptr<icu::RuleBasedNumberFormat> Deletreo(const char* reglas) {
     UErrorCode estado = U_ZERO_ERROR;
-    auto formato = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("es"), estado);
+    auto formato = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT,
+                                                                icu::Locale("es"), estado);
     Comprobar(estado, "RuleBasedNumberFormat es");
     formato->setDefaultRuleSet(icu::UnicodeString(reglas, -1, US_INV), estado);
     Comprobar(estado, reglas);
@@ -84,7 +84,8 @@ const icu::RuleBasedNumberFormat& DeletreoFemenino() {
 const icu::NumberFormat& FormatoMoneda() {
     static const auto formato = [] {
         UErrorCode estado = U_ZERO_ERROR;
-        std::unique_ptr<icu::NumberFormat> f(icu::NumberFormat::createCurrencyInstance(icu::Locale("es_ES"), estado));
+        std::unique_ptr<icu::NumberFormat> f(
+            icu::NumberFormat::createCurrencyInstance(icu::Locale("es_ES"), estado));
         Comprobar(estado, "createCurrencyInstance es_ES");
         return f;
     }();
@@ -94,7 +95,8 @@ const icu::NumberFormat& FormatoMoneda() {
 const icu::NumberFormat& LectorNumeros() {
     static const auto formato = [] {
         UErrorCode estado = U_ZERO_ERROR;
-        std::unique_ptr<icu::NumberFormat> f(icu::NumberFormat::createInstance(icu::Locale("es_ES"), estado));
+        std::unique_ptr<icu::NumberFormat> f(
+            icu::NumberFormat::createInstance(icu::Locale("es_ES"), estado));
         Comprobar(estado, "createInstance es_ES");
         return f;
     }();
@@ -105,7 +107,8 @@ const icu::NumberFormat& LectorNumeros() {
 // the magnitude to cents), the integer units through std::to_chars, then the
 // Spanish separators put in as the digits are copied.
 char* ToCharsAgrupado(char* q, std::int64_t cuenta) {
-    const std::uint64_t m = cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
+    const std::uint64_t m =
+        cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
     const auto f = static_cast<unsigned>(m % 10000);
     std::uint64_t unidades = m / 10000;
     unsigned centimos = f / 100 + (f % 100 >= 50 ? 1 : 0);
@@ -129,9 +132,12 @@ char* ToCharsAgrupado(char* q, std::int64_t cuenta) {
 
 // ---- The floors checked against their routines ------------------------------
 
-void Igual(const char* que, std::size_t i, const std::string& rutina, const char* p, const char* fin) {
+void Igual(const char* que, std::size_t i, const std::string& rutina, const char* p,
+           const char* fin) {
     if (rutina != std::string_view(p, static_cast<std::size_t>(fin - p))) {
-        std::fprintf(stderr, "moneda_bench: the floor of %s differs from the routine on input %zu:\n  [%s]\n  [%.*s]\n",
+        std::fprintf(stderr,
+                     "moneda_bench: the floor of %s differs from the routine on input %zu:\n  "
+                     "[%s]\n  [%.*s]\n",
                      que, i, rutina.c_str(), static_cast<int>(fin - p), p);
         std::exit(1);
     }
@@ -149,8 +155,8 @@ void ComprobarSuelos() {
         Igual("ImporteEnLetras", i, ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])).Str(), b,
               suelo::ImporteEnLetras(b, e.cuentas[i]));
         for (int caso = 0; caso < 3; ++caso)
-            Igual("CImporte::EurosEnLetras", i, CImporte(e.centimos[i]).EurosEnLetras(caso).Str(), b,
-                  suelo::EurosEnLetras(b, e.centimos[i], caso));
+            Igual("CImporte::EurosEnLetras", i, CImporte(e.centimos[i]).EurosEnLetras(caso).Str(),
+                  b, suelo::EurosEnLetras(b, e.centimos[i], caso));
         Igual("MonedaATexto", i, MonedaATexto(COleCurrency::FromCount(e.cuentas[i])).Str(), b,
               ToCharsAgrupado(b, e.cuentas[i]));
     }
@@ -169,50 +175,55 @@ void Recorrer(benchmark::State& state, Llamada llamada) {
     }
 }
 
-#define MONEDA_BENCH(nombre, cuerpo)                                                  \
-    benchmark::RegisterBenchmark(nombre, [](benchmark::State& state) {                \
-        Recorrer(state, [](std::size_t i) { const Entradas& e = E(); (void)e; return cuerpo; }); \
+#define MONEDA_BENCH(nombre, cuerpo)                                   \
+    benchmark::RegisterBenchmark(nombre, [](benchmark::State& state) { \
+        Recorrer(state, [](std::size_t i) {                            \
+            const Entradas& e = E();                                   \
+            (void)e;                                                   \
+            return cuerpo;                                             \
+        });                                                            \
     })
 
 // An append form into one std::string reused for every call, cleared first:
 // after the first calls its capacity holds every text, so nothing allocates.
-#define MONEDA_APPEND(nombre, llamada)                                                 \
-    benchmark::RegisterBenchmark(nombre, [](benchmark::State& state) {                 \
-        const Entradas& e = E();                                                       \
-        std::string salida;                                                            \
-        salida.reserve(512);                                                           \
-        std::size_t i = 0;                                                             \
-        for (auto _ : state) {                                                         \
-            salida.clear();                                                            \
-            llamada;                                                                   \
-            benchmark::DoNotOptimize(salida.data());                                   \
-            benchmark::ClobberMemory();                                                \
-            i = (i + 1) & kMascara;                                                    \
-        }                                                                              \
+#define MONEDA_APPEND(nombre, llamada)                                 \
+    benchmark::RegisterBenchmark(nombre, [](benchmark::State& state) { \
+        const Entradas& e = E();                                       \
+        std::string salida;                                            \
+        salida.reserve(512);                                           \
+        std::size_t i = 0;                                             \
+        for (auto _ : state) {                                         \
+            salida.clear();                                            \
+            llamada;                                                   \
+            benchmark::DoNotOptimize(salida.data());                   \
+            benchmark::ClobberMemory();                                \
+            i = (i + 1) & kMascara;                                    \
+        }                                                              \
     })
 
 // A floor into a buffer (`escribir(b)` returns the end), alone or with the
 // CString the routine returns built from it.
-#define MONEDA_FLOOR(nombre, escribir)                                                 \
-    benchmark::RegisterBenchmark(nombre "/floor", [](benchmark::State& state) {        \
-        const Entradas& e = E();                                                       \
-        char b[512];                                                                   \
-        std::size_t i = 0;                                                             \
-        for (auto _ : state) {                                                         \
-            benchmark::DoNotOptimize(escribir);                                        \
-            benchmark::ClobberMemory();                                                \
-            i = (i + 1) & kMascara;                                                    \
-        }                                                                              \
-    });                                                                                \
+#define MONEDA_FLOOR(nombre, escribir)                                                  \
+    benchmark::RegisterBenchmark(nombre "/floor", [](benchmark::State& state) {         \
+        const Entradas& e = E();                                                        \
+        char b[512];                                                                    \
+        std::size_t i = 0;                                                              \
+        for (auto _ : state) {                                                          \
+            benchmark::DoNotOptimize(escribir);                                         \
+            benchmark::ClobberMemory();                                                 \
+            i = (i + 1) & kMascara;                                                     \
+        }                                                                               \
+    });                                                                                 \
     benchmark::RegisterBenchmark(nombre "/floor+CString", [](benchmark::State& state) { \
-        const Entradas& e = E();                                                       \
-        char b[512];                                                                   \
-        std::size_t i = 0;                                                             \
-        for (auto _ : state) {                                                         \
-            const char* fin = escribir;                                                \
-            benchmark::DoNotOptimize(CString(std::string_view(b, static_cast<std::size_t>(fin - b)))); \
-            i = (i + 1) & kMascara;                                                    \
-        }                                                                              \
+        const Entradas& e = E();                                                        \
+        char b[512];                                                                    \
+        std::size_t i = 0;                                                              \
+        for (auto _ : state) {                                                          \
+            const char* fin = escribir;                                                 \
+            benchmark::DoNotOptimize(                                                   \
+                CString(std::string_view(b, static_cast<std::size_t>(fin - b))));       \
+            i = (i + 1) & kMascara;                                                     \
+        }                                                                               \
     })
 
 icu::UnicodeString DeletreoIcu(const icu::RuleBasedNumberFormat& formato, long long n) {
@@ -261,23 +272,28 @@ void RegistrarParejas() {
     MONEDA_FLOOR("NumeroALetras g2 uno", suelo::NumeroALetras(b, e.numeros[i].valor, 2, 1));
     MONEDA_BENCH("NumeroALetras every gender and case/moneda",
                  NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
-    MONEDA_APPEND("NumeroALetras every gender and case/append",
-                  NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso, salida));
-    MONEDA_FLOOR("NumeroALetras every gender and case",
-                 suelo::NumeroALetras(b, e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
+    MONEDA_APPEND(
+        "NumeroALetras every gender and case/append",
+        NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso, salida));
+    MONEDA_FLOOR(
+        "NumeroALetras every gender and case",
+        suelo::NumeroALetras(b, e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
 
     MONEDA_BENCH("ImporteEnLetras/moneda", ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])));
-    MONEDA_APPEND("ImporteEnLetras/append", ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i]), salida));
+    MONEDA_APPEND("ImporteEnLetras/append",
+                  ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i]), salida));
     MONEDA_FLOOR("ImporteEnLetras", suelo::ImporteEnLetras(b, e.cuentas[i]));
     MONEDA_BENCH("ImporteEnLetras/icu", ImporteIcu(CentimosDe(e.cuentas[i])));
     MONEDA_BENCH("CImporte::EurosEnLetras/moneda", CImporte(e.centimos[i]).EurosEnLetras(1));
-    MONEDA_APPEND("CImporte::EurosEnLetras/append", CImporte(e.centimos[i]).EurosEnLetras(1, salida));
+    MONEDA_APPEND("CImporte::EurosEnLetras/append",
+                  CImporte(e.centimos[i]).EurosEnLetras(1, salida));
     MONEDA_FLOOR("CImporte::EurosEnLetras", suelo::EurosEnLetras(b, e.centimos[i], 1));
     MONEDA_BENCH("CImporte::EurosEnLetras/icu", ImporteIcu(e.centimos[i]));
 
     // Amounts with sub-cent digits, as the calculator's results have them.
     MONEDA_BENCH("MonedaATexto/moneda", MonedaATexto(COleCurrency::FromCount(e.cuentas[i])));
-    MONEDA_APPEND("MonedaATexto/append", MonedaATexto(COleCurrency::FromCount(e.cuentas[i]), salida));
+    MONEDA_APPEND("MonedaATexto/append",
+                  MonedaATexto(COleCurrency::FromCount(e.cuentas[i]), salida));
     benchmark::RegisterBenchmark("MonedaATexto/to_chars", [](benchmark::State& state) {
         const Entradas& e = E();
         char b[64];
@@ -290,7 +306,8 @@ void RegistrarParejas() {
     });
     MONEDA_BENCH("MonedaATexto/to_chars+CString", [&] {
         char b[64];
-        return CString(std::string_view(b, static_cast<std::size_t>(ToCharsAgrupado(b, e.cuentas[i]) - b)));
+        return CString(
+            std::string_view(b, static_cast<std::size_t>(ToCharsAgrupado(b, e.cuentas[i]) - b)));
     }());
     MONEDA_BENCH("MonedaATexto/icu", [&] {
         icu::UnicodeString texto;
@@ -307,12 +324,14 @@ void RegistrarParejas() {
 }
 
 void RegistrarSolos() {
-    MONEDA_BENCH("ComputeBreakdown/moneda", ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i]));
+    MONEDA_BENCH("ComputeBreakdown/moneda",
+                 ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i]));
     MONEDA_BENCH("NumeroANumero/moneda", NumeroANumero(e.tecleados[i]));
     MONEDA_BENCH("ValidarCIF/moneda", ValidarCIF(e.cifs[i]));
     // Ten-digit accounts: the by-value arguments are short strings, copied
     // without allocating.
-    MONEDA_BENCH("DigitosControlCCC/moneda", DigitosControlCCC(e.entidades[i], e.oficinas[i], e.cuentasCcc[i]));
+    MONEDA_BENCH("DigitosControlCCC/moneda",
+                 DigitosControlCCC(e.entidades[i], e.oficinas[i], e.cuentasCcc[i]));
     MONEDA_BENCH("ValidarSeguridadSocial/moneda", ValidarSeguridadSocial(e.afiliaciones[i]));
 }
 
@@ -340,34 +359,42 @@ CString BytesAleatorios(std::size_t n) {
 template <typename Hacer, typename Llamar>
 void Longitudes(const std::string& nombre, Hacer hacer, Llamar llamar) {
     for (std::size_t n : {std::size_t{10}, std::size_t{1000}, std::size_t{100000}}) {
-        benchmark::RegisterBenchmark(("Longitud/" + nombre + "/" + std::to_string(n)).c_str(),
-                                     [=](benchmark::State& state) {
-                                         const CString texto = hacer(n);
-                                         for (auto _ : state) benchmark::DoNotOptimize(llamar(texto));
-                                         state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                                                                 texto.GetLength());
-                                     });
+        benchmark::RegisterBenchmark(
+            ("Longitud/" + nombre + "/" + std::to_string(n)).c_str(), [=](benchmark::State& state) {
+                const CString texto = hacer(n);
+                for (auto _ : state) benchmark::DoNotOptimize(llamar(texto));
+                state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                                        texto.GetLength());
+            });
     }
 }
 
 void RegistrarLongitudes() {
     // Leading zeros keep a long amount readable: every byte is parsed.
-    Longitudes("TextoAMoneda", [](std::size_t n) { return Repetido("0", n, "1234,56"); },
-               [](const CString& t) { return TextoAMoneda(t).m_cur; });
-    Longitudes("NumeroANumero", [](std::size_t n) { return Repetido("1.234", n); },
-               [](const CString& t) { return NumeroANumero(t); });
-    Longitudes("NumeroANumeroDoubleEx", [](std::size_t n) { return Repetido("1.234,5+", n, "7"); },
-               [](const CString& t) { return NumeroANumeroDoubleEx(t, 0.0, 0); });
-    Longitudes("ComputeBreakdown", [](std::size_t n) { return Repetido("0", n, "1.234,56"); },
-               [](const CString& t) { return ComputeBreakdown(t, "16", "1,75", "15"); });
-    Longitudes("CodificarTexto", BytesAleatorios, [](const CString& t) { return CodificarTexto(t); });
-    Longitudes("DecodificarTexto", [](std::size_t n) { return CodificarTexto(BytesAleatorios(n / 3)); },
-               [](const CString& t) { return DecodificarTexto(t); });
+    Longitudes(
+        "TextoAMoneda", [](std::size_t n) { return Repetido("0", n, "1234,56"); },
+        [](const CString& t) { return TextoAMoneda(t).m_cur; });
+    Longitudes(
+        "NumeroANumero", [](std::size_t n) { return Repetido("1.234", n); },
+        [](const CString& t) { return NumeroANumero(t); });
+    Longitudes(
+        "NumeroANumeroDoubleEx", [](std::size_t n) { return Repetido("1.234,5+", n, "7"); },
+        [](const CString& t) { return NumeroANumeroDoubleEx(t, 0.0, 0); });
+    Longitudes(
+        "ComputeBreakdown", [](std::size_t n) { return Repetido("0", n, "1.234,56"); },
+        [](const CString& t) { return ComputeBreakdown(t, "16", "1,75", "15"); });
+    Longitudes("CodificarTexto", BytesAleatorios,
+               [](const CString& t) { return CodificarTexto(t); });
+    Longitudes(
+        "DecodificarTexto", [](std::size_t n) { return CodificarTexto(BytesAleatorios(n / 3)); },
+        [](const CString& t) { return DecodificarTexto(t); });
     // Separators to strip, around a body of the right length once stripped.
-    Longitudes("ValidarCIF", [](std::size_t n) { return Repetido(" -", n, "A-1234567.4"); },
-               [](const CString& t) { return ValidarCIF(t); });
-    Longitudes("ValidarSeguridadSocial", [](std::size_t n) { return Repetido("/.", n, "28 1234567 42"); },
-               [](const CString& t) { return ValidarSeguridadSocial(t); });
+    Longitudes(
+        "ValidarCIF", [](std::size_t n) { return Repetido(" -", n, "A-1234567.4"); },
+        [](const CString& t) { return ValidarCIF(t); });
+    Longitudes(
+        "ValidarSeguridadSocial", [](std::size_t n) { return Repetido("/.", n, "28 1234567 42"); },
+        [](const CString& t) { return ValidarSeguridadSocial(t); });
     // DigitosControlCCC is left out: it reads only the last ten characters, so
     // at any length its time would be the copy of its by-value argument.
 }

@@ -28,6 +28,8 @@
 //   cierre <ns>           from CORVELLO_SONDA_T0 to the Escape sent
 // and the starter times the exit. Under callgrind it also ends a part of the
 // profile there ("arranque"), so that start-up and shutdown are counted apart.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,12 +38,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <cstring>
-#include <unistd.h>
+#include <ctime>
 #include <vector>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -95,15 +95,17 @@ private:
     void Rematar() {
         if (m_rematando) return;
         m_rematando = true;
-        QMetaObject::invokeMethod(this, [this] { Pintado(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Pintado(); }, Qt::QueuedConnection);
     }
 
     void Pintado() {
         const long long ahora = Ahora();
         m_rematando = false;
         if (m_fase == Fase::Arranque) {
-            std::fprintf(m_salida, "arranque %lld %d %d\n", ahora - Entorno("CORVELLO_SONDA_T0", ahora),
-                         m_ventana->width(), m_ventana->height());
+            std::fprintf(m_salida, "arranque %lld %d %d\n",
+                         ahora - Entorno("CORVELLO_SONDA_T0", ahora), m_ventana->width(),
+                         m_ventana->height());
             if (m_salir) {
                 Salir();
                 return;
@@ -146,7 +148,8 @@ private:
     void SiguienteTecla() {
         if (m_siguiente >= m_teclas.size()) Terminar();
         const int tecla = m_teclas[m_siguiente++];
-        const QString texto = tecla == Qt::Key_Backspace ? QString() : QString(QChar('0' + tecla - Qt::Key_0));
+        const QString texto =
+            tecla == Qt::Key_Backspace ? QString() : QString(QChar('0' + tecla - Qt::Key_0));
         QWidget* campo = Campo();
         m_campos = 0;
         m_fase = Fase::Tecla;

@@ -9,24 +9,62 @@ namespace {
 
 constexpr const char* kUno[] = {" Un", " Una", " Uno", ""};
 constexpr const char* kVeintiuno[] = {" Veintiun", " Veintiuna", " Veintiuno", ""};
-constexpr const char* kUnidades[] = {"", "", " Dos", " Tres", " Cuatro", " Cinco", " Seis", " Siete", " Ocho", " Nueve"};
-constexpr const char* kDiecis[] = {" Diez",   " Once",           " Doce",       " Trece",     " Catorce",
-                                   " Quince", " Diecis\xE9" "is", " Diecisiete", " Dieciocho", " Diecinueve"};
-constexpr const char* kVeintes[] = {" Veinte",      "",        " Veintid\xF3" "s", " Veintitr\xE9" "s",
-                                    " Veinticuatro", " Veinticinco", " Veintis\xE9" "is", " Veintisiete",
-                                    " Veintiocho",   " Veintinueve"};
-constexpr const char* kDecenas[] = {"", "", "", " Treinta", " Cuarenta", " Cincuenta", " Sesenta", " Setenta",
-                                    " Ochenta", " Noventa"};
-constexpr const char* kCientos[] = {"", "", " Doscientos", " Trescientos", " Cuatrocientos", " Quinientos",
-                                    " Seiscientos", " Setecientos", " Ochocientos", " Novecientos"};
-constexpr const char* kCientas[] = {"", "", " Doscientas", " Trescientas", " Cuatrocientas", " Quinientas",
-                                    " Seiscientas", " Setecientas", " Ochocientas", " Novecientas"};
+constexpr const char* kUnidades[] = {"",       "",      " Dos",   " Tres", " Cuatro",
+                                     " Cinco", " Seis", " Siete", " Ocho", " Nueve"};
+constexpr const char* kDiecis[] = {" Diez",
+                                   " Once",
+                                   " Doce",
+                                   " Trece",
+                                   " Catorce",
+                                   " Quince",
+                                   " Diecis\xE9"
+                                   "is",
+                                   " Diecisiete",
+                                   " Dieciocho",
+                                   " Diecinueve"};
+constexpr const char* kVeintes[] = {" Veinte",
+                                    "",
+                                    " Veintid\xF3"
+                                    "s",
+                                    " Veintitr\xE9"
+                                    "s",
+                                    " Veinticuatro",
+                                    " Veinticinco",
+                                    " Veintis\xE9"
+                                    "is",
+                                    " Veintisiete",
+                                    " Veintiocho",
+                                    " Veintinueve"};
+constexpr const char* kDecenas[] = {"",           "",         "",         " Treinta", " Cuarenta",
+                                    " Cincuenta", " Sesenta", " Setenta", " Ochenta", " Noventa"};
+constexpr const char* kCientos[] = {"",
+                                    "",
+                                    " Doscientos",
+                                    " Trescientos",
+                                    " Cuatrocientos",
+                                    " Quinientos",
+                                    " Seiscientos",
+                                    " Setecientos",
+                                    " Ochocientos",
+                                    " Novecientos"};
+constexpr const char* kCientas[] = {"",
+                                    "",
+                                    " Doscientas",
+                                    " Trescientas",
+                                    " Cuatrocientas",
+                                    " Quinientas",
+                                    " Seiscientas",
+                                    " Setecientas",
+                                    " Ochocientas",
+                                    " Novecientas"};
 
 std::string Grupo(int n, int clase) {
     std::string t;
     const int h = n / 100, r = n % 100, u = r % 10;
-    if (h == 1) t += r == 0 ? " Cien" : " Ciento";
-    else if (h > 1) t += clase == 0 || clase == 2 ? kCientos[h] : kCientas[h];
+    if (h == 1)
+        t += r == 0 ? " Cien" : " Ciento";
+    else if (h > 1)
+        t += clase == 0 || clase == 2 ? kCientos[h] : kCientas[h];
     if (r >= 30) {
         t += kDecenas[r / 10];
         if (u != 0) t += std::string(" y") + (u == 1 ? kUno[clase] : kUnidades[u]);

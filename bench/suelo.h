@@ -33,8 +33,8 @@ inline char* Copiar(char* p, const Trozo& t) {
 // and the four gender classes (0, 1, 2 and every other code).
 struct Fragmentos {
     std::array<std::array<std::array<Trozo, 1000>, 4>, 3> grupos;  // [caso][clase][0-999]
-    std::array<Trozo, 3> cero, mil, unMillon, millones;             // by caso
-    std::array<Trozo, 3> menos, euros, con, centimos;               // CImporte's words, by caso
+    std::array<Trozo, 3> cero, mil, unMillon, millones;            // by caso
+    std::array<Trozo, 3> menos, euros, con, centimos;              // CImporte's words, by caso
 };
 
 // Made before main runs, once.
@@ -68,7 +68,8 @@ inline char* Numero(char* p, std::uint64_t n, int clase, int caso, int cuentas) 
 }
 
 inline char* NumeroALetras(char* p, long long numero, int genero, int caso) {
-    const std::uint64_t m = numero < 0 ? 0 - static_cast<std::uint64_t>(numero) : static_cast<std::uint64_t>(numero);
+    const std::uint64_t m =
+        numero < 0 ? 0 - static_cast<std::uint64_t>(numero) : static_cast<std::uint64_t>(numero);
     const int c = Caso(caso);
     return Numero(p, m, Clase(genero), c, caso == 0 ? 0 : 1);
 }
@@ -80,7 +81,8 @@ inline char* Literal(char* p, std::string_view s) {
 
 // ImporteEnLetras on a count of ten-thousandths.
 inline char* ImporteEnLetras(char* p, std::int64_t cuenta) {
-    const std::uint64_t m = cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
+    const std::uint64_t m =
+        cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
     const auto resto = static_cast<unsigned>(m % 10000);
     std::uint64_t euros = m / 10000;
     unsigned centimos = resto / 100 + (resto % 100 >= 50 ? 1 : 0);
@@ -105,8 +107,9 @@ inline char* ImporteEnLetras(char* p, std::int64_t cuenta) {
 inline char* EurosEnLetras(char* p, std::int32_t centimos, int caso) {
     const Fragmentos& f = Tabla();
     const int c = Caso(caso);
-    const std::uint64_t m = centimos < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(centimos))
-                                         : static_cast<std::uint64_t>(centimos);
+    const std::uint64_t m =
+        centimos < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(centimos))
+                     : static_cast<std::uint64_t>(centimos);
     if (centimos < 0) p = Copiar(p, f.menos[c]);
     p = Numero(p, m / 100, 0, c, caso == 0 ? 0 : 1);
     p = Copiar(p, f.euros[c]);

@@ -1,11 +1,11 @@
 #include "Batch.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "LineReader.h"
 #include "Output.h"
@@ -27,8 +27,12 @@ std::string_view WithoutEdgeBlanks(const CString& value) {
 
 class Answerer {
 public:
-    Answerer(const Subcommand& subcommand, const BatchOptions& options, Output& out, const char* unit)
-        : m_subcommand(subcommand), m_options(options), m_out(out), m_unit(unit),
+    Answerer(const Subcommand& subcommand, const BatchOptions& options, Output& out,
+             const char* unit)
+        : m_subcommand(subcommand),
+          m_options(options),
+          m_out(out),
+          m_unit(unit),
           m_names(subcommand.ResultNames()) {}
 
     void Line(std::size_t number, std::string_view utf8) {
@@ -88,7 +92,8 @@ private:
                           "el carácter U+%04X (byte %zu) no cabe en la página de códigos 1252",
                           static_cast<unsigned>(read.caracter), read.posicion + 1);
         } else {
-            std::snprintf(where, sizeof where, "bytes que no son UTF-8 (byte %zu)", read.posicion + 1);
+            std::snprintf(where, sizeof where, "bytes que no son UTF-8 (byte %zu)",
+                          read.posicion + 1);
         }
         return where;
     }
@@ -118,7 +123,8 @@ private:
             m_out.Append("\":");
             m_out.AppendJsonText(WithoutEdgeBlanks(m_answer.values[i]));
         }
-        if (m_answer.valid >= 0) m_out.Append(m_answer.valid ? ",\"valido\":true" : ",\"valido\":false");
+        if (m_answer.valid >= 0)
+            m_out.Append(m_answer.valid ? ",\"valido\":true" : ",\"valido\":false");
         m_out.Append('}');
     }
 
@@ -143,10 +149,12 @@ int Finish(const Answerer& answerer, Output& out) {
 
 }  // namespace
 
-int AnswerValues(const Subcommand& subcommand, const std::vector<std::string>& values, const BatchOptions& options) {
+int AnswerValues(const Subcommand& subcommand, const std::vector<std::string>& values,
+                 const BatchOptions& options) {
     Output out(STDOUT_FILENO, false);
     Answerer answerer(subcommand, options, out, "argumento");
-    for (std::size_t i = 0; i < values.size() && !out.Failed(); ++i) answerer.Line(i + 1, values[i]);
+    for (std::size_t i = 0; i < values.size() && !out.Failed(); ++i)
+        answerer.Line(i + 1, values[i]);
     return Finish(answerer, out);
 }
 
@@ -159,7 +167,8 @@ int AnswerStream(const Subcommand& subcommand, int fd, const BatchOptions& optio
         const LineReader::Result result = reader.Next(line);
         if (result == LineReader::Result::end) break;
         if (result == LineReader::Result::error) {
-            std::fprintf(stderr, "moneda: error al leer la entrada: %s\n", std::strerror(reader.Errno()));
+            std::fprintf(stderr, "moneda: error al leer la entrada: %s\n",
+                         std::strerror(reader.Errno()));
             out.Flush();
             return kExitSomeBadOrInvalid;
         }
@@ -168,7 +177,8 @@ int AnswerStream(const Subcommand& subcommand, int fd, const BatchOptions& optio
             answerer.Bad("línea de más de " + std::to_string(LineReader::kMaxLine) + " bytes");
             continue;
         }
-        if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+        if (number == 1 && line.starts_with(kByteOrderMark))
+            line.remove_prefix(kByteOrderMark.size());
         answerer.Line(number, line);
     }
     return Finish(answerer, out);

@@ -25,7 +25,8 @@ struct BatchOptions {
 };
 
 // Each value as a line of its own; messages name the argument ("argumento N").
-int AnswerValues(const Subcommand& subcommand, const std::vector<std::string>& values, const BatchOptions& options);
+int AnswerValues(const Subcommand& subcommand, const std::vector<std::string>& values,
+                 const BatchOptions& options);
 
 // Every line of the file descriptor, streamed: memory does not grow with the
 // input, and output goes out in blocks (after every line when standard input

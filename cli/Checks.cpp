@@ -3,9 +3,10 @@
 // was valid; a row may add one more answer, such as the entity of a CIF.
 // Every text is a code to check: there is no bad line, only an invalid code,
 // apart from what the batch loop itself refuses (encoding, length, fields).
+#include "Checks.h"
+
 #include <CLI/CLI.hpp>
 
-#include "Checks.h"
 #include <moneda/moneda.h>
 
 namespace {
@@ -16,7 +17,9 @@ constexpr const char* kSeparators = "-/_,. ";
 
 bool CifIsValid(const CString& code) { return ValidarCIF(code) != 0; }
 
-CString CifEntity(const CString& code) { return TipoEntidadCIF(EliminarCaracteres(kSeparators, code).GetAt(0)); }
+CString CifEntity(const CString& code) {
+    return TipoEntidadCIF(EliminarCaracteres(kSeparators, code).GetAt(0));
+}
 
 // A CCC as it is written, entity, office, control digits and account, 20
 // digits with any separators between them.
@@ -25,7 +28,8 @@ bool CccIsValid(const CString& code) {
     if (digits.GetLength() != 20) return false;
     for (const char c : digits.View())
         if (c < '0' || c > '9') return false;
-    return ValidarCCC(digits.Mid(0, 4), digits.Mid(4, 4), digits.Mid(8, 2), digits.Mid(10, 10)) != 0;
+    return ValidarCCC(digits.Mid(0, 4), digits.Mid(4, 4), digits.Mid(8, 2), digits.Mid(10, 10)) !=
+           0;
 }
 
 bool NssIsValid(const CString& code) { return ValidarSeguridadSocial(code) != 0; }
@@ -49,7 +53,8 @@ struct CheckRow {
 
 const CheckRow kChecks[] = {
     {"cif", "comprueba un CIF y dice el tipo de entidad", "CIF",
-     "Responde «válido» o «inválido» y, tras un tabulador, el tipo de entidad de la primera letra.\n"
+     "Responde «válido» o «inválido» y, tras un tabulador, el tipo de entidad de la primera "
+     "letra.\n"
      "\n"
      "Ejemplo:\n"
      "  $ moneda cif A58818501\n"

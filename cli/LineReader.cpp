@@ -1,9 +1,9 @@
 #include "LineReader.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace {
 
@@ -26,8 +26,10 @@ bool LineReader::Fill() {
             m_end = static_cast<std::size_t>(n);
             return true;
         }
-        if (n == 0) m_eof = true;
-        else if (errno != EINTR) m_errno = errno, m_eof = true;
+        if (n == 0)
+            m_eof = true;
+        else if (errno != EINTR)
+            m_errno = errno, m_eof = true;
     }
     return false;
 }

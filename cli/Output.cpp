@@ -1,9 +1,9 @@
 #include "Output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
-
-#include <unistd.h>
 
 #include <moneda/Codepage1252.h>
 
@@ -92,8 +92,10 @@ bool Output::Flush() {
     std::size_t written = 0;
     while (!m_failed && written < m_used) {
         const ssize_t n = ::write(m_fd, m_buffer.data() + written, m_used - written);
-        if (n >= 0) written += static_cast<std::size_t>(n);
-        else if (errno != EINTR) m_failed = true;
+        if (n >= 0)
+            written += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            m_failed = true;
     }
     m_used = 0;
     return !m_failed;

@@ -45,7 +45,8 @@ public:
 private:
     // Space for `count` more bytes at the end of the output.
     char* Room(std::size_t count) {
-        if (m_used + count > m_buffer.size()) m_buffer.resize(std::max(2 * m_buffer.size(), m_used + count));
+        if (m_used + count > m_buffer.size())
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_used + count));
         return m_buffer.data() + m_used;
     }
 

@@ -29,10 +29,28 @@ bool SpellsZero(std::string_view s) {
     bool zero = false;
     for (const char c : s) {
         switch (c) {
-            case '0': zero = true; break;
-            case ' ': case '\t': case '\xA0': case '.': case ',': case '+': case '-': case '(': case ')':
-            case '\x80': case 'E': case 'U': case 'R': case 'e': case 'u': case 'r': break;
-            default: return false;
+            case '0':
+                zero = true;
+                break;
+            case ' ':
+            case '\t':
+            case '\xA0':
+            case '.':
+            case ',':
+            case '+':
+            case '-':
+            case '(':
+            case ')':
+            case '\x80':
+            case 'E':
+            case 'U':
+            case 'R':
+            case 'e':
+            case 'u':
+            case 'r':
+                break;
+            default:
+                return false;
         }
     }
     return zero;
@@ -69,7 +87,8 @@ std::optional<CString> ReadRate(const CString& text) {
 std::optional<std::int64_t> ReadWholeNumber(const CString& text) {
     std::string_view s = Trimmed(text.View());
     bool negative = false;
-    if (!s.empty() && (s.front() == '-' || s.front() == '+')) negative = s.front() == '-', s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '-' || s.front() == '+'))
+        negative = s.front() == '-', s.remove_prefix(1);
     const std::size_t first = TakeDigits(s);
     if (first == 0) return std::nullopt;
     const bool grouped = !s.empty() && s.front() == '.';
@@ -86,7 +105,8 @@ std::optional<std::int64_t> ReadWholeNumber(const CString& text) {
         if (magnitude > (std::numeric_limits<std::uint64_t>::max() - 9) / 10) return std::nullopt;
         magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
     }
-    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
     const auto value = static_cast<std::int64_t>(magnitude);
     return negative ? -value : value;
 }
@@ -110,8 +130,10 @@ std::optional<COleDateTime> ReadDate(const CString& text) {
 bool IsDniNumber(const CString& text) {
     int digits = 0;
     for (const char c : text.View()) {
-        if (IsDigit(c)) ++digits;
-        else if (!IsBlank(c) && !((c == '.' || c == '-') && digits > 0)) return false;
+        if (IsDigit(c))
+            ++digits;
+        else if (!IsBlank(c) && !((c == '.' || c == '-') && digits > 0))
+            return false;
     }
     return digits >= 1 && digits <= 8;
 }

@@ -18,10 +18,11 @@ class App;
 
 struct Answer {
     static constexpr int kMaxValues = 5;
-    std::array<CString, kMaxValues> values;  // in the order of ResultNames(); written without edge blanks
-    int valid = -1;                          // checks: 1 valid, 0 not; -1 for the others
-    bool verdictOnly = false;                // a value subcommand that checked this line: no values written
-    std::string error;                       // not empty: the line is bad, with this message
+    std::array<CString, kMaxValues>
+        values;                // in the order of ResultNames(); written without edge blanks
+    int valid = -1;            // checks: 1 valid, 0 not; -1 for the others
+    bool verdictOnly = false;  // a value subcommand that checked this line: no values written
+    std::string error;         // not empty: the line is bad, with this message
 
     void Fail(std::string message) { error = std::move(message); }
 };

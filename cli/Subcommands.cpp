@@ -1,13 +1,12 @@
 // The subcommands that answer with a value: the breakdown, numbers, amounts
 // and dates in words, amounts in Spanish notation and the DNI letter (or the
 // check of a whole NIF). The checks are a table of their own (Checks.cpp).
+#include <CLI/CLI.hpp>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "Breakdown.h"
 #include "Checks.h"
@@ -33,7 +32,8 @@ std::int64_t RoundCount(std::int64_t count, std::int64_t step) {
 
 // CImporte converts at 166,386 pesetas a euro into a 32-bit count of pesetas.
 bool FitsPesetas(std::int64_t cents) {
-    return Wide(Magnitude(cents)) * 166386 <= Wide(std::numeric_limits<std::int32_t>::max()) * 100000;
+    return Wide(Magnitude(cents)) * 166386 <=
+           Wide(std::numeric_limits<std::int32_t>::max()) * 100000;
 }
 
 // The conversion of CImporte on the magnitude, with the sign put back: the
@@ -59,12 +59,16 @@ constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
 class Desglose final : public Subcommand {
 public:
     const char* Name() const override { return "desglose"; }
-    const char* Summary() const override { return "base, IVA, RE e IRPF de un total (o de una base)"; }
+    const char* Summary() const override {
+        return "base, IVA, RE e IRPF de un total (o de una base)";
+    }
     const char* ValueName() const override { return "TOTAL"; }
     const char* Example() const override {
-        return "Lee total<TAB>iva<TAB>re<TAB>irpf; los tipos que falten en la línea los dan las opciones.\n"
+        return "Lee total<TAB>iva<TAB>re<TAB>irpf; los tipos que falten en la línea los dan las "
+               "opciones.\n"
                "Responde BASE, IVA, RE e IRPF (el IRPF en negativo), separados por tabuladores.\n"
-               "Sin --base ni --cuadrar, las cifras de la calculadora: cada una se trunca y luego se\n"
+               "Sin --base ni --cuadrar, las cifras de la calculadora: cada una se trunca y luego "
+               "se\n"
                "redondea al céntimo por su cuenta, y su suma puede fallar por un céntimo.\n"
                "Con --base y --cuadrar cada cuota es la base por el tipo, redondeada al céntimo\n"
                "(medio céntimo hacia arriba en valor absoluto), como se calcula en una factura.\n"
@@ -78,13 +82,19 @@ public:
                "  1.175,78\t188,12\t47,03\t-176,37\t0,00";
     }
     void AddOptions(CLI::App& app) override {
-        app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")->type_name("R")->capture_default_str();
-        app.add_option("--re", m_rates[1], "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
+        app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")
             ->type_name("R")
             ->capture_default_str();
-        app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")->type_name("R")->capture_default_str();
-        auto* base = app.add_flag("--base", m_fromBase,
-                                  "el valor es la base imponible: responde BASE, IVA, RE, IRPF y TOTAL");
+        app.add_option("--re", m_rates[1],
+                       "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
+            ->type_name("R")
+            ->capture_default_str();
+        app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")
+            ->type_name("R")
+            ->capture_default_str();
+        auto* base =
+            app.add_flag("--base", m_fromBase,
+                         "el valor es la base imponible: responde BASE, IVA, RE, IRPF y TOTAL");
         app.add_flag("--cuadrar", m_balance,
                      "la base en céntimos cuyas cuotas suman el total exacto (o la más cercana):\n"
                      "responde BASE, IVA, RE, IRPF y DESCUADRE, lo que la suma se pasa del total")
@@ -171,14 +181,17 @@ public:
                        "aislado: «uno», «veintiuno», para contar (por omisión);\n"
                        "masculino: «un», «veintiun», ante un nombre masculino;\n"
                        "femenino: «una», «veintiuna», «doscientas»")
-            ->check(CLI::IsMember(std::vector<std::string>(kGenders.begin(), kGenders.end()), CLI::ignore_case)
-                       .description(""))
+            ->check(CLI::IsMember(std::vector<std::string>(kGenders.begin(), kGenders.end()),
+                                  CLI::ignore_case)
+                        .description(""))
             ->type_name("aislado|masculino|femenino");
-        app.add_option("--caso", m_case,
-                       "minusculas (por omisión), mayusculas (las letras acentuadas quedan\n"
-                       "minúsculas, como en la biblioteca) o iniciales (cada palabra con mayúscula)")
-            ->check(CLI::IsMember(std::vector<std::string>(kCases.begin(), kCases.end()), CLI::ignore_case)
-                       .description(""))
+        app.add_option(
+               "--caso", m_case,
+               "minusculas (por omisión), mayusculas (las letras acentuadas quedan\n"
+               "minúsculas, como en la biblioteca) o iniciales (cada palabra con mayúscula)")
+            ->check(CLI::IsMember(std::vector<std::string>(kCases.begin(), kCases.end()),
+                                  CLI::ignore_case)
+                        .description(""))
             ->type_name("minusculas|mayusculas|iniciales");
     }
     std::vector<const char*> ResultNames() const override { return {"letras"}; }
@@ -190,7 +203,11 @@ public:
         const int gender = CodeOf(kGenders, m_gender), letterCase = CodeOf(kCases, m_case);
         // The library writes the magnitude and leaves the sign to its caller.
         CString words = NumeroALetras(static_cast<long long>(*n), gender, letterCase);
-        if (*n < 0) words = CString(letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos") + words;
+        if (*n < 0)
+            words = CString(letterCase == 0   ? " MENOS"
+                            : letterCase == 1 ? " menos"
+                                              : " Menos") +
+                    words;
         answer.values[0] = words;
     }
 
@@ -214,7 +231,9 @@ private:
 class Importe final : public Subcommand {
 public:
     const char* Name() const override { return "importe"; }
-    const char* Summary() const override { return "un importe en euros, en letras (la línea de un cheque)"; }
+    const char* Summary() const override {
+        return "un importe en euros, en letras (la línea de un cheque)";
+    }
     const char* ValueName() const override { return "IMPORTE"; }
     const char* Example() const override {
         return "El importe se redondea al céntimo, medio céntimo hacia arriba en valor absoluto.\n"
@@ -226,7 +245,8 @@ public:
                "  mil pesetas";
     }
     void AddOptions(CLI::App& app) override {
-        app.add_flag("--pesetas", m_pesetas, "el importe, en euros, escrito en pesetas (166,386 pesetas el euro)");
+        app.add_flag("--pesetas", m_pesetas,
+                     "el importe, en euros, escrito en pesetas (166,386 pesetas el euro)");
     }
     std::vector<const char*> ResultNames() const override { return {"letras"}; }
 
@@ -254,7 +274,9 @@ private:
 class Texto final : public Subcommand {
 public:
     const char* Name() const override { return "texto"; }
-    const char* Summary() const override { return "un importe en notación española; euros y pesetas"; }
+    const char* Summary() const override {
+        return "un importe en notación española; euros y pesetas";
+    }
     const char* ValueName() const override { return "IMPORTE"; }
     const char* Example() const override {
         return "Ejemplos:\n"
@@ -266,9 +288,11 @@ public:
                "  6,01";
     }
     void AddOptions(CLI::App& app) override {
-        auto* pesetas = app.add_flag("--pesetas", m_toPesetas,
-                                     "el importe, en euros, en pesetas enteras (166,386 pesetas el euro)");
-        app.add_flag("--euros", m_toEuros, "el importe, en pesetas (redondeadas a la unidad), en euros")
+        auto* pesetas =
+            app.add_flag("--pesetas", m_toPesetas,
+                         "el importe, en euros, en pesetas enteras (166,386 pesetas el euro)");
+        app.add_flag("--euros", m_toEuros,
+                     "el importe, en pesetas (redondeadas a la unidad), en euros")
             ->excludes(pesetas);
     }
     std::vector<const char*> ResultNames() const override { return {"texto"}; }
@@ -308,12 +332,16 @@ public:
                "  $ moneda fecha 2021-03-21 --letras\n"
                "  veintiuno de marzo del  dos mil veintiuno";
     }
-    void AddOptions(CLI::App& app) override { app.add_flag("--letras", m_words, "la fecha en letras"); }
+    void AddOptions(CLI::App& app) override {
+        app.add_flag("--letras", m_words, "la fecha en letras");
+    }
     std::vector<const char*> ResultNames() const override { return {"fecha"}; }
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         const auto date = ReadDate(fields[0]);
-        if (!date) return answer.Fail("fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");
+        if (!date)
+            return answer.Fail(
+                "fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");
         answer.values[0] = m_words ? FechaEnLetras(*date) : FechaEnCifras(*date);
     }
 
@@ -328,13 +356,19 @@ private:
 class Nif final : public Subcommand {
 public:
     const char* Name() const override { return "nif"; }
-    const char* Summary() const override { return "la letra del NIF de un número de DNI, o comprueba un NIF entero"; }
+    const char* Summary() const override {
+        return "la letra del NIF de un número de DNI, o comprueba un NIF entero";
+    }
     const char* ValueName() const override { return "NUMERO|NIF"; }
     const char* Example() const override {
-        return "Un número de DNI, de 1 a 8 cifras con o sin puntos, guiones o blancos, da su letra.\n"
-               "Un texto con letras es un NIF entero y se comprueba: 8 cifras y su letra; K, L o M,\n"
-               "7 cifras y su letra; un NIE (X, Y o Z, 7 cifras y letra) o un CIF. Responde «válido»\n"
-               "o «inválido» (en JSON, \"valido\": true o false), y la salida es 1 si alguno es inválido.\n"
+        return "Un número de DNI, de 1 a 8 cifras con o sin puntos, guiones o blancos, da su "
+               "letra.\n"
+               "Un texto con letras es un NIF entero y se comprueba: 8 cifras y su letra; K, L o "
+               "M,\n"
+               "7 cifras y su letra; un NIE (X, Y o Z, 7 cifras y letra) o un CIF. Responde "
+               "«válido»\n"
+               "o «inválido» (en JSON, \"valido\": true o false), y la salida es 1 si alguno es "
+               "inválido.\n"
                "\n"
                "Ejemplos:\n"
                "  $ moneda nif 12345678\n"

@@ -7,14 +7,13 @@
 // with none, the lines of standard input are. Exit status: 0 when every value
 // was answered (and every check valid), 1 when a check was invalid or a value
 // bad, 2 for a usage error.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include <CLI/CLI.hpp>
 
 #include "Batch.h"
 #include "Subcommand.h"
@@ -41,25 +40,30 @@ std::string UsageError(const CLI::App*, const CLI::Error& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en\n"
-                 "letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y NSS.\n"
-                 "Con valores en la línea de órdenes responde a cada uno en una línea; sin ellos, a cada\n"
-                 "línea de la entrada estándar. Entrada y salida en UTF-8.",
-                 "moneda"};
+    CLI::App app{
+        "Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en\n"
+        "letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y "
+        "NSS.\n"
+        "Con valores en la línea de órdenes responde a cada uno en una línea; sin ellos, a cada\n"
+        "línea de la entrada estándar. Entrada y salida en UTF-8.",
+        "moneda"};
     SpanishLabels(app);
     app.option_defaults()->group("Opciones");
     app.set_help_flag("-h,--help", "muestra esta ayuda y termina");
-    app.set_version_flag("--version", std::string("moneda ") + MONEDA_CLI_VERSION, "muestra la versión y termina");
+    app.set_version_flag("--version", std::string("moneda ") + MONEDA_CLI_VERSION,
+                         "muestra la versión y termina");
     BatchOptions options;
-    app.add_flag("--json", options.json, "responde en JSON Lines: la entrada y cada resultado con su nombre");
+    app.add_flag("--json", options.json,
+                 "responde en JSON Lines: la entrada y cada resultado con su nombre");
     app.require_subcommand(1);
     app.fallthrough();
     app.failure_message(UsageError);
-    app.footer("Salida: 0 si todo se respondió (y toda comprobación fue válida), 1 si alguna\n"
-               "comprobación fue inválida o algún valor ilegible, 2 si las opciones están mal.\n"
-               "«moneda SUBCOMANDO --help» explica cada uno, con un ejemplo. Ejemplos:\n"
-               "  $ moneda desglose 116 --iva 16\n"
-               "  $ printf '1234,56\\n17\\n' | moneda --json importe");
+    app.footer(
+        "Salida: 0 si todo se respondió (y toda comprobación fue válida), 1 si alguna\n"
+        "comprobación fue inválida o algún valor ilegible, 2 si las opciones están mal.\n"
+        "«moneda SUBCOMANDO --help» explica cada uno, con un ejemplo. Ejemplos:\n"
+        "  $ moneda desglose 116 --iva 16\n"
+        "  $ printf '1234,56\\n17\\n' | moneda --json importe");
 
     const std::vector<std::unique_ptr<Subcommand>> subcommands = MakeSubcommands();
     std::vector<std::string> values;

@@ -72,10 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     Entrada e;
     e.a = tamano > 1 ? datos[1] : 0;
     e.b = tamano > 2 ? datos[2] : 0;
-    if (tamano > 3) e.texto = CString(std::string(reinterpret_cast<const char*>(datos) + 3, tamano - 3));
-    const Propiedad& fila = datos[0] >= kPrimeraDelPrograma
-                                ? kPropiedadesDelPrograma[(datos[0] - kPrimeraDelPrograma) % kDelPrograma]
-                                : propiedades::kPropiedades[datos[0] % kDeLaBiblioteca];
+    if (tamano > 3)
+        e.texto = CString(std::string(reinterpret_cast<const char*>(datos) + 3, tamano - 3));
+    const Propiedad& fila =
+        datos[0] >= kPrimeraDelPrograma
+            ? kPropiedadesDelPrograma[(datos[0] - kPrimeraDelPrograma) % kDelPrograma]
+            : propiedades::kPropiedades[datos[0] % kDeLaBiblioteca];
     fila.comprobar(e);
     return 0;
 }

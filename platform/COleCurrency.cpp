@@ -1,14 +1,15 @@
-#include <moneda/COleCurrency.h>
-
 #include <limits>
 
 #include "CurrencyParser.h"
+#include <moneda/COleCurrency.h>
 
 namespace {
 
 constexpr std::int64_t kFailureMarker = std::numeric_limits<std::int64_t>::min();
 
-COleCurrency Failed(std::int64_t count) { return COleCurrency::FromCount(count, COleCurrency::invalid); }
+COleCurrency Failed(std::int64_t count) {
+    return COleCurrency::FromCount(count, COleCurrency::invalid);
+}
 
 }  // namespace
 
@@ -22,7 +23,8 @@ COleCurrency COleCurrency::operator*(std::int32_t n) const {
     if (m_status != valid) return *this;
     if (m_cur == 0 || n == 0) return COleCurrency();
     std::int64_t product;
-    if (__builtin_mul_overflow(m_cur, static_cast<std::int64_t>(n), &product)) return Failed(kFailureMarker);
+    if (__builtin_mul_overflow(m_cur, static_cast<std::int64_t>(n), &product))
+        return Failed(kFailureMarker);
     return FromCount(product);
 }
 

@@ -1,5 +1,3 @@
-#include <moneda/CString.h>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "aritmetica.h"
+#include <moneda/CString.h>
 
 namespace {
 
@@ -34,14 +33,18 @@ void CString::SetAt(int index, char ch) {
     m_text[static_cast<std::size_t>(index)] = ch;
 }
 
-CString CString::Left(int count) const { return CString(m_text.substr(0, Clamp(count, m_text.size()))); }
+CString CString::Left(int count) const {
+    return CString(m_text.substr(0, Clamp(count, m_text.size())));
+}
 
 CString CString::Right(int count) const {
     std::size_t n = Clamp(count, m_text.size());
     return CString(m_text.substr(m_text.size() - n));
 }
 
-CString CString::Mid(int first) const { return CString(m_text.substr(Clamp(first, m_text.size()))); }
+CString CString::Mid(int first) const {
+    return CString(m_text.substr(Clamp(first, m_text.size())));
+}
 
 CString CString::Mid(int first, int count) const {
     std::size_t from = Clamp(first, m_text.size());

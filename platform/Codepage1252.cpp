@@ -1,6 +1,6 @@
-#include <moneda/Codepage1252.h>
-
 #include <array>
+
+#include <moneda/Codepage1252.h>
 
 namespace {
 

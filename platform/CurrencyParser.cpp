@@ -20,28 +20,49 @@ struct LocaleEntry {
 
 // Territory entries come before the language alone, and win over it.
 constexpr std::array kLocales{
-    LocaleEntry{"es_MX", kPointDecimal}, LocaleEntry{"es_US", kPointDecimal},
-    LocaleEntry{"es_PR", kPointDecimal}, LocaleEntry{"es_DO", kPointDecimal},
-    LocaleEntry{"es_GT", kPointDecimal}, LocaleEntry{"es_HN", kPointDecimal},
-    LocaleEntry{"es_NI", kPointDecimal}, LocaleEntry{"es_PA", kPointDecimal},
-    LocaleEntry{"es_SV", kPointDecimal}, LocaleEntry{"de_CH", kSwiss},
-    LocaleEntry{"it_CH", kSwiss},        LocaleEntry{"fr_CH", kSwiss},
+    LocaleEntry{"es_MX", kPointDecimal},
+    LocaleEntry{"es_US", kPointDecimal},
+    LocaleEntry{"es_PR", kPointDecimal},
+    LocaleEntry{"es_DO", kPointDecimal},
+    LocaleEntry{"es_GT", kPointDecimal},
+    LocaleEntry{"es_HN", kPointDecimal},
+    LocaleEntry{"es_NI", kPointDecimal},
+    LocaleEntry{"es_PA", kPointDecimal},
+    LocaleEntry{"es_SV", kPointDecimal},
+    LocaleEntry{"de_CH", kSwiss},
+    LocaleEntry{"it_CH", kSwiss},
+    LocaleEntry{"fr_CH", kSwiss},
     LocaleEntry{"pt_BR", kSpanishConventions},
-    LocaleEntry{"es", kSpanishConventions}, LocaleEntry{"ca", kSpanishConventions},
-    LocaleEntry{"gl", kSpanishConventions}, LocaleEntry{"eu", kSpanishConventions},
-    LocaleEntry{"de", kSpanishConventions}, LocaleEntry{"it", kSpanishConventions},
-    LocaleEntry{"pt", kSpanishConventions}, LocaleEntry{"nl", kSpanishConventions},
-    LocaleEntry{"da", kSpanishConventions}, LocaleEntry{"el", kSpanishConventions},
-    LocaleEntry{"tr", kSpanishConventions}, LocaleEntry{"ro", kSpanishConventions},
-    LocaleEntry{"en", kPointDecimal},    LocaleEntry{"ja", kPointDecimal},
-    LocaleEntry{"zh", kPointDecimal},    LocaleEntry{"ko", kPointDecimal},
-    LocaleEntry{"he", kPointDecimal},    LocaleEntry{"hi", kPointDecimal},
-    LocaleEntry{"fr", kBlankGrouping},   LocaleEntry{"ru", kBlankGrouping},
-    LocaleEntry{"uk", kBlankGrouping},   LocaleEntry{"pl", kBlankGrouping},
-    LocaleEntry{"cs", kBlankGrouping},   LocaleEntry{"sk", kBlankGrouping},
-    LocaleEntry{"sv", kBlankGrouping},   LocaleEntry{"fi", kBlankGrouping},
-    LocaleEntry{"nb", kBlankGrouping},   LocaleEntry{"nn", kBlankGrouping},
-    LocaleEntry{"no", kBlankGrouping},   LocaleEntry{"hu", kBlankGrouping},
+    LocaleEntry{"es", kSpanishConventions},
+    LocaleEntry{"ca", kSpanishConventions},
+    LocaleEntry{"gl", kSpanishConventions},
+    LocaleEntry{"eu", kSpanishConventions},
+    LocaleEntry{"de", kSpanishConventions},
+    LocaleEntry{"it", kSpanishConventions},
+    LocaleEntry{"pt", kSpanishConventions},
+    LocaleEntry{"nl", kSpanishConventions},
+    LocaleEntry{"da", kSpanishConventions},
+    LocaleEntry{"el", kSpanishConventions},
+    LocaleEntry{"tr", kSpanishConventions},
+    LocaleEntry{"ro", kSpanishConventions},
+    LocaleEntry{"en", kPointDecimal},
+    LocaleEntry{"ja", kPointDecimal},
+    LocaleEntry{"zh", kPointDecimal},
+    LocaleEntry{"ko", kPointDecimal},
+    LocaleEntry{"he", kPointDecimal},
+    LocaleEntry{"hi", kPointDecimal},
+    LocaleEntry{"fr", kBlankGrouping},
+    LocaleEntry{"ru", kBlankGrouping},
+    LocaleEntry{"uk", kBlankGrouping},
+    LocaleEntry{"pl", kBlankGrouping},
+    LocaleEntry{"cs", kBlankGrouping},
+    LocaleEntry{"sk", kBlankGrouping},
+    LocaleEntry{"sv", kBlankGrouping},
+    LocaleEntry{"fi", kBlankGrouping},
+    LocaleEntry{"nb", kBlankGrouping},
+    LocaleEntry{"nn", kBlankGrouping},
+    LocaleEntry{"no", kBlankGrouping},
+    LocaleEntry{"hu", kBlankGrouping},
 };
 
 struct LcidEntry {
@@ -88,9 +109,12 @@ public:
 private:
     bool AtEnd() const { return m_pos >= m_text.size(); }
     unsigned char Peek(std::size_t ahead = 0) const {
-        return m_pos + ahead < m_text.size() ? static_cast<unsigned char>(m_text[m_pos + ahead]) : 0;
+        return m_pos + ahead < m_text.size() ? static_cast<unsigned char>(m_text[m_pos + ahead])
+                                             : 0;
     }
-    bool IsDigitAt(std::size_t ahead) const { return static_cast<unsigned char>(Peek(ahead) - '0') <= 9; }
+    bool IsDigitAt(std::size_t ahead) const {
+        return static_cast<unsigned char>(Peek(ahead) - '0') <= 9;
+    }
     static bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == kNoBreakSpace; }
     bool IsGrouping(unsigned char c) const {
         return c == static_cast<unsigned char>(m_conv.grouping) ||
@@ -134,7 +158,9 @@ bool AmountReader::TakeCurrency() {
         ++m_pos;
         return true;
     }
-    auto upper = [this](std::size_t ahead) { return moneda_detail::MayusculaAscii(static_cast<char>(Peek(ahead))); };
+    auto upper = [this](std::size_t ahead) {
+        return moneda_detail::MayusculaAscii(static_cast<char>(Peek(ahead)));
+    };
     if (upper(0) == 'E' && upper(1) == 'U' && upper(2) == 'R') {
         m_pos += 3;
         return true;
@@ -247,14 +273,16 @@ bool ReadPlain(std::string_view text, const NumberConventions& conv, std::int64_
     p += negative ? 1 : 0;
     std::uint64_t units = 0;
     int whole = 0;
-    for (; p != end && IsDigit(*p); ++p, ++whole) units = units * 10 + static_cast<unsigned>(*p - '0');
+    for (; p != end && IsDigit(*p); ++p, ++whole)
+        units = units * 10 + static_cast<unsigned>(*p - '0');
     const int leading = whole;
     while (p != end && *p == conv.grouping) {
         // Exactly three digits after each separator, with no digit after them.
-        if (leading == 0 || leading > 3 || end - p < 4 || !IsDigit(p[1]) || !IsDigit(p[2]) || !IsDigit(p[3]) ||
-            (end - p > 4 && IsDigit(p[4])))
+        if (leading == 0 || leading > 3 || end - p < 4 || !IsDigit(p[1]) || !IsDigit(p[2]) ||
+            !IsDigit(p[3]) || (end - p > 4 && IsDigit(p[4])))
             return false;
-        units = units * 1000 + static_cast<unsigned>((p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0'));
+        units = units * 1000 +
+                static_cast<unsigned>((p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0'));
         whole += 3;
         p += 4;
     }
@@ -265,8 +293,10 @@ bool ReadPlain(std::string_view text, const NumberConventions& conv, std::int64_
     if (p != end && *p == conv.decimal) {
         static constexpr unsigned kPlace[] = {1000, 100, 10, 1};
         for (++p; p != end && IsDigit(*p); ++p, ++decimals) {
-            if (decimals < 4) fraction += static_cast<unsigned>(*p - '0') * kPlace[decimals];
-            else if (decimals == 4) roundUp = *p >= '5';  // the fifth decimal alone rounds
+            if (decimals < 4)
+                fraction += static_cast<unsigned>(*p - '0') * kPlace[decimals];
+            else if (decimals == 4)
+                roundUp = *p >= '5';  // the fifth decimal alone rounds
         }
     }
     if (p != end || (leading == 0 && decimals == 0)) return false;
@@ -311,12 +341,14 @@ NumberConventions UserConventions() {
     return user;
 }
 
-HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions, std::int64_t& count) {
+HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions,
+                    std::int64_t& count) {
     if (ReadPlain(text, conventions, count)) return S_OK;
     return AmountReader(text, conventions).Read(count);
 }
 
-HRESULT ParseAmountForLocale(std::string_view text, std::uint32_t flags, LCID lcid, std::int64_t& count) {
+HRESULT ParseAmountForLocale(std::string_view text, std::uint32_t flags, LCID lcid,
+                             std::int64_t& count) {
     if ((flags & ~LOCALE_NOUSEROVERRIDE) != 0) return E_INVALIDARG;
     NumberConventions conventions;
     if (lcid == LOCALE_USER_DEFAULT || lcid == LOCALE_SYSTEM_DEFAULT)

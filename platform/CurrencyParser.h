@@ -71,8 +71,10 @@ MONEDA_API NumberConventions UserConventions();
 
 // Reads `text` under `conventions`: S_OK with `count` set, or one of the two
 // failures above with `count` unchanged.
-MONEDA_API HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions, std::int64_t& count);
+MONEDA_API HRESULT ParseAmount(std::string_view text, const NumberConventions& conventions,
+                               std::int64_t& count);
 
 // ParseAmount under a locale id: LOCALE_USER_DEFAULT and LOCALE_SYSTEM_DEFAULT
 // take the user's separators. An unknown id or flag gives E_INVALIDARG.
-MONEDA_API HRESULT ParseAmountForLocale(std::string_view text, std::uint32_t flags, LCID lcid, std::int64_t& count);
+MONEDA_API HRESULT ParseAmountForLocale(std::string_view text, std::uint32_t flags, LCID lcid,
+                                        std::int64_t& count);

@@ -8,6 +8,7 @@
 #include "resource.h"
 
 namespace {
+// clang-format off
 
 using K = ControlKind;
 
@@ -94,6 +95,7 @@ const ResourceTable kResources{
     {{IDR_MAINFRAME, ":/res/corvello.ico"}},
 };
 
+// clang-format on
 }  // namespace
 
 const ResourceTable& AfxGetResourceTable() { return kResources; }

@@ -10,9 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include <moneda/CString.h>
-
 #include <moneda/COleCurrency.h>
+#include <moneda/CString.h>
 
 namespace moneda_detail {
 
@@ -27,7 +26,8 @@ constexpr std::int32_t kPesetasPorEuroEnteras = 166;
 // -2^31, the "integer indefinite" that the processor's own conversion yields,
 // instead of the undefined behaviour of a plain cast.
 inline std::int32_t TruncarAEntero32(double valor) {
-    if (!(valor > -2147483649.0 && valor < 2147483648.0)) return std::numeric_limits<std::int32_t>::min();
+    if (!(valor > -2147483649.0 && valor < 2147483648.0))
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(valor);
 }
 
@@ -43,8 +43,12 @@ inline bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 // The case of a letter changes only for a-z and A-Z; the accented letters of
 // code page 1252 ("é", "ñ") and every other byte stay as they are.
-constexpr char MayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-constexpr char MinusculaAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char MayusculaAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char MinusculaAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Wraps modulo 2^32 into the signed 32-bit range, as 32-bit arithmetic does.
 constexpr std::int32_t Envolver32(std::uint64_t bits) {

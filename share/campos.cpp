@@ -114,11 +114,14 @@ CString QuitarEspaciosDobles(CString texto) {
 }
 
 CString SoloDigitosYEspacios(CString texto) {
-    return Filtrar(texto, [](std::string_view t, std::size_t i) { return EsDigito(t[i]) || EsEspacio(t[i]); });
+    return Filtrar(
+        texto, [](std::string_view t, std::size_t i) { return EsDigito(t[i]) || EsEspacio(t[i]); });
 }
 
 CString QuitarDigitosYEspacios(CString texto) {
-    return Filtrar(texto, [](std::string_view t, std::size_t i) { return !EsDigito(t[i]) && !EsEspacio(t[i]); });
+    return Filtrar(texto, [](std::string_view t, std::size_t i) {
+        return !EsDigito(t[i]) && !EsEspacio(t[i]);
+    });
 }
 
 // Only a-z change; the accented letters of code page 1252 keep their case.

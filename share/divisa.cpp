@@ -22,10 +22,10 @@
 
 using moneda_detail::EsDigito;
 using moneda_detail::Magnitud;
+using moneda_detail::RellenarConEstrellas;
 using moneda_detail::Repartir;
 using moneda_detail::RepartirConAcarreo;
 using moneda_detail::Reparto;
-using moneda_detail::RellenarConEstrellas;
 
 namespace {
 
@@ -40,7 +40,8 @@ constexpr LCID kLocalePuntoDecimal = 0x0409;
 // One "." and no ",", and the "." not before exactly three digits, which
 // would make it a thousands mark: "116.50", "1.5", ".5", "1234.5678".
 bool PuntoDecimalSolo(std::string_view texto) {
-    if (std::count(texto.begin(), texto.end(), '.') != 1 || texto.find(',') != std::string_view::npos)
+    if (std::count(texto.begin(), texto.end(), '.') != 1 ||
+        texto.find(',') != std::string_view::npos)
         return false;
     const std::size_t punto = texto.find('.');
     std::size_t cifras = 0;
@@ -90,7 +91,8 @@ using BufferDeImporte = std::array<char, kLargoImporte>;
 
 // Sign, grouped units and, when wanted, "," and two cent digits, written at
 // the end of the buffer; the view is the text.
-std::string_view EscribirImporte(BufferDeImporte& buffer, bool negativo, std::uint64_t unidades, int centimos) {
+std::string_view EscribirImporte(BufferDeImporte& buffer, bool negativo, std::uint64_t unidades,
+                                 int centimos) {
     char* end = buffer.data() + buffer.size();
     char* p = end;
     if (centimos >= 0) {
@@ -123,7 +125,8 @@ COleCurrency TextoAMoneda(CString texto) {
         if (resultado.ParseCurrency(texto, 0, kLocaleEspanol)) return resultado;
         if (UsuarioLeeDistinto() && resultado.ParseCurrency(texto, 0, COleCurrency::kUserLocale))
             return resultado;
-        if (PuntoDecimalSolo(texto.View()) && resultado.ParseCurrency(texto, 0, kLocalePuntoDecimal))
+        if (PuntoDecimalSolo(texto.View()) &&
+            resultado.ParseCurrency(texto, 0, kLocalePuntoDecimal))
             return resultado;
         return cero;
     } catch (const COleException&) {

@@ -33,11 +33,11 @@ constexpr std::string_view kErrorMes = "--- ERROR EN MES ---";
 constexpr std::string_view kErrorMesMayusculas = "ERROR";
 
 constexpr std::array<std::string_view, 31> kDias{
-    "uno",          "dos",         "tres",        "cuatro",      "cinco",      "seis",
-    "siete",        "ocho",        "nueve",       "diez",        "once",       "doce",
-    "trece",        "catorce",     "quince",      "dieciseis",   "diecisiete", "dieciocho",
-    "diecinueve",   "veinte",      "veintiuno",   "veintidos",   "veintitres", "veinticuatro",
-    "veinticinco",  "veintiseis",  "veintisiete", "veintiocho",  "veintinueve", "treinta",
+    "uno",          "dos",        "tres",        "cuatro",     "cinco",       "seis",
+    "siete",        "ocho",       "nueve",       "diez",       "once",        "doce",
+    "trece",        "catorce",    "quince",      "dieciseis",  "diecisiete",  "dieciocho",
+    "diecinueve",   "veinte",     "veintiuno",   "veintidos",  "veintitres",  "veinticuatro",
+    "veinticinco",  "veintiseis", "veintisiete", "veintiocho", "veintinueve", "treinta",
     "treinta y uno"};
 
 constexpr std::string_view kDeMes = " de ";
@@ -56,7 +56,7 @@ template <std::size_t N>
 std::string_view Buscar(const std::array<std::string_view, N>& tabla, int i,
                         std::string_view fuera) {
     return i >= 1 && static_cast<std::size_t>(i) <= N ? tabla[static_cast<std::size_t>(i) - 1]
-                                                       : fuera;
+                                                      : fuera;
 }
 
 // Floor division by 10, also for negative values.
@@ -64,7 +64,9 @@ std::int64_t DecenasHaciaAbajo(std::int64_t y) { return y >= 0 ? y / 10 : -((-y 
 
 }  // namespace
 
-CString MesEnLetras(COleDateTime fecha) { return CString(Buscar(kMeses, fecha.GetMonth(), kErrorMes)); }
+CString MesEnLetras(COleDateTime fecha) {
+    return CString(Buscar(kMeses, fecha.GetMonth(), kErrorMes));
+}
 
 CString FechaEnCifras(COleDateTime fecha) {
     return RellenarCeros(EnteroACifras(fecha.GetDay()), 2) + kSeparadorCifras +

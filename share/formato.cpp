@@ -2,9 +2,9 @@
 //
 // DoubleATexto writes an amount with exactly two decimals, truncated toward
 // zero on the magnitude (never rounded): 0.29, whose double lies just below,
-// gives "0,28", and -0.001 gives "-0,00". Thousands are grouped with "." all the way up; "*" fill goes
-// in front of the sign. DoubleACifras writes every decimal of the binary
-// value with "," and no grouping: 1.1 gives "1,100000000000000088817841970012523233890533447265625".
+// gives "0,28", and -0.001 gives "-0,00". Thousands are grouped with "." all the way up; "*" fill
+// goes in front of the sign. DoubleACifras writes every decimal of the binary value with "," and no
+// grouping: 1.1 gives "1,100000000000000088817841970012523233890533447265625".
 //
 // A fill is as wide as asked: a huge `ancho` asks for that many stars, and
 // beyond what a text can hold (INT_MAX characters) it runs out of memory.
@@ -120,8 +120,10 @@ CString DoubleATexto(double valor, int sinRelleno, int ancho) {
     for (int i = 0; i < k; ++i) {
         const int j = k - 1 - i;
         texto += digitos[static_cast<std::size_t>(i)];
-        if (j == 2) texto += ',';
-        else if (j >= 5 && (j - 2) % 3 == 0) texto += '.';
+        if (j == 2)
+            texto += ',';
+        else if (j >= 5 && (j - 2) % 3 == 0)
+            texto += '.';
     }
     return ConRelleno(std::move(texto), k, sinRelleno, ancho);
 }

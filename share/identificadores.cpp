@@ -173,7 +173,9 @@ struct Compacto {
         if (largo < kCapacidad) caracteres[largo] = c;
         ++largo;
     }
-    std::string_view View() const { return {caracteres.data(), largo < kCapacidad ? largo : kCapacidad}; }
+    std::string_view View() const {
+        return {caracteres.data(), largo < kCapacidad ? largo : kCapacidad};
+    }
     char operator[](std::size_t i) const { return caracteres[i]; }
 };
 
@@ -282,9 +284,12 @@ int CIFCompacto(std::string_view t) {
     const char digito = static_cast<char>('0' + v % 10);
     const char control = t[8];  // a small control letter never matches
     switch (FormaControlCIF(t[0])) {
-        case FormaControl::kLetra: return control == letra ? 1 : 0;
-        case FormaControl::kDigitoOLetra: return control == letra || control == digito ? 1 : 0;
-        case FormaControl::kDigito: break;
+        case FormaControl::kLetra:
+            return control == letra ? 1 : 0;
+        case FormaControl::kDigitoOLetra:
+            return control == letra || control == digito ? 1 : 0;
+        case FormaControl::kDigito:
+            break;
     }
     return control == digito ? 1 : 0;
 }
@@ -306,15 +311,19 @@ static_assert(LargoIBAN(kPaisEspana[0], kPaisEspana[1]) ==
 // ASCII letters and digits.
 int Resto97(std::string_view texto, int resto = 0) {
     for (char c : texto) {
-        if (EsDigito(c)) resto = (resto * 10 + ValorDigito(c)) % 97;
-        else resto = (resto * 100 + (MayusculaAscii(c) - 'A' + 10)) % 97;
+        if (EsDigito(c))
+            resto = (resto * 10 + ValorDigito(c)) % 97;
+        else
+            resto = (resto * 100 + (MayusculaAscii(c) - 'A' + 10)) % 97;
     }
     return resto;
 }
 
 // A Spanish account number inside an IBAN: twenty digits making a valid CCC.
 int CuentaEspanola(std::string_view bban) {
-    if (bban.size() != kLargoEntidad + kLargoOficina + kLargoControl + kLargoCuenta || !SonCifras(bban)) return 0;
+    if (bban.size() != kLargoEntidad + kLargoOficina + kLargoControl + kLargoCuenta ||
+        !SonCifras(bban))
+        return 0;
     const std::string_view entidad = bban.substr(0, kLargoEntidad);
     const std::string_view oficina = bban.substr(kLargoEntidad, kLargoOficina);
     const std::string_view control = bban.substr(kLargoEntidad + kLargoOficina, kLargoControl);
@@ -335,8 +344,10 @@ std::string ParteCCC(const CString& parte, std::size_t ancho) {
 CString DigitosControlCCC(CString entidad, CString oficina, CString cuenta) {
     // The first group is "00" + entity + office: the entity takes the weights
     // at positions 2 to 5, the office those at 6 to 9.
-    const int sumaOficinas = SumaPonderada(entidad.View(), 4, 6) + SumaPonderada(oficina.View(), 4, 10);
-    const char digitos[2] = {DigitoDeSuma(sumaOficinas), DigitoDeSuma(SumaPonderada(cuenta.View(), 10, 10))};
+    const int sumaOficinas =
+        SumaPonderada(entidad.View(), 4, 6) + SumaPonderada(oficina.View(), 4, 10);
+    const char digitos[2] = {DigitoDeSuma(sumaOficinas),
+                             DigitoDeSuma(SumaPonderada(cuenta.View(), 10, 10))};
     return CString(std::string_view(digitos, 2));
 }
 
@@ -390,7 +401,8 @@ int ValidarSeguridadSocial(CString numero) {
 
     // The readers skip anything but digits; the separators, "," and "-"
     // among them, are gone, so the body reads as its digits alone.
-    const long long valor = NumeroANumeroInt64(CString(std::string_view(cuerpo.data(), largoCuerpo)));
+    const long long valor =
+        NumeroANumeroInt64(CString(std::string_view(cuerpo.data(), largoCuerpo)));
     const long long resto = valor % 97;  // C++ remainder of the signed value
     const double control = NumeroANumeroDouble(CString(t.substr(t.size() - 2)));
     return control == static_cast<double>(resto) ? 1 : 0;
@@ -412,7 +424,8 @@ int ValidarNIF(CString nif) {
     const std::string_view t = c.View();
     const char primera = MayusculaAscii(t[0]);
     if (EsDigito(primera)) return ControlDNI(0, t.substr(0, 8), t[8]);
-    if (primera == 'K' || primera == 'L' || primera == 'M') return ControlDNI(0, t.substr(1, 7), t[8]);
+    if (primera == 'K' || primera == 'L' || primera == 'M')
+        return ControlDNI(0, t.substr(1, 7), t[8]);
     if (BaseNIE(primera) >= 0) return NIECompacto(t);
     return CIFCompacto(t);
 }

@@ -88,17 +88,23 @@ void CImporte::AsignarTexto(const CString& texto) {
     std::size_t i = 0;
     for (; i < t.size() && e > 0; ++i) {
         const char c = t[i];
-        if (c == ',' || c == '.') e = kTrasSeparador;
-        else if (c == '-') negativo = true;
-        else if (moneda_detail::EsDigito(c)) v = v * 10 + static_cast<std::uint32_t>(c - '0');
-        else if (c != ' ') e = kTrasOtro;
+        if (c == ',' || c == '.')
+            e = kTrasSeparador;
+        else if (c == '-')
+            negativo = true;
+        else if (moneda_detail::EsDigito(c))
+            v = v * 10 + static_cast<std::uint32_t>(c - '0');
+        else if (c != ' ')
+            e = kTrasOtro;
         if (e != kEntero) --e;
     }
     // e is 5 with no separator, 2, 1 or 0 after one with that many decimals
     // still to come; anything else means a stray character ended the number,
     // which is then kept as read.
-    if (e == kEntero || e == 2) v *= 100;
-    else if (e == 1) v *= 10;
+    if (e == kEntero || e == 2)
+        v *= 100;
+    else if (e == 1)
+        v *= 10;
     if (e == kEntero || e <= 2) {
         // Half up on the magnitude at the third decimal: a following
         // character above "4" (as a signed byte) rounds the cents up.

@@ -17,7 +17,6 @@ using moneda_detail::EsDigito;
 
 namespace {
 
-
 template <typename Valor>
 Valor LeerParteEntera(std::string_view texto) {
     Valor valor = 0;
@@ -64,11 +63,16 @@ Numero LeerNumero(std::string_view tramo, Numero numero) {
 // everything on its right. The "," adds the unscaled digits on its left.
 double Aplicar(char operador, const Numero& izquierda, double derecha) {
     switch (operador) {
-        case ',': return izquierda.acumulado + derecha;
-        case '+': return derecha + izquierda.Valor();
-        case '-': return izquierda.Valor() - derecha;
-        case '*': return derecha * izquierda.Valor();
-        default: return izquierda.Valor() / derecha;
+        case ',':
+            return izquierda.acumulado + derecha;
+        case '+':
+            return derecha + izquierda.Valor();
+        case '-':
+            return izquierda.Valor() - derecha;
+        case '*':
+            return derecha * izquierda.Valor();
+        default:
+            return izquierda.Valor() / derecha;
     }
 }
 
@@ -118,7 +122,8 @@ double Potencia(double base, int exponente) {
         const double siguiente = resultado * base;
         if (std::bit_cast<std::uint64_t>(siguiente) == std::bit_cast<std::uint64_t>(resultado))
             return resultado;
-        if (std::bit_cast<std::uint64_t>(siguiente * base) == std::bit_cast<std::uint64_t>(resultado))
+        if (std::bit_cast<std::uint64_t>(siguiente * base) ==
+            std::bit_cast<std::uint64_t>(resultado))
             return (exponente - i) % 2 == 0 ? resultado : siguiente;
         resultado = siguiente;
     }

@@ -43,6 +43,7 @@ constexpr int kMasculinoSolo = 2;
 constexpr Palabra kCero = " Cero";
 constexpr std::array<Palabra, 3> kUno{" Un", " Una", " Uno"};  // by gender
 constexpr std::array<Palabra, 3> kVeintiuno{" Veintiun", " Veintiuna", " Veintiuno"};
+// clang-format off
 // 2-9; 0 and 1 are not looked up here.
 constexpr std::array<Palabra, 10> kUnidades{
     "", "", " Dos", " Tres", " Cuatro", " Cinco", " Seis", " Siete", " Ocho", " Nueve"};
@@ -68,6 +69,7 @@ constexpr std::array<Palabra, 10> kCientos{
 constexpr std::array<Palabra, 10> kCientas{
     "", "", " Doscientas", " Trescientas", " Cuatrocientas", " Quinientas", " Seiscientas",
     " Setecientas", " Ochocientas", " Novecientas"};
+// clang-format on
 constexpr Palabra kMil = " Mil";
 constexpr Palabra kUnMillon = " Un Milll\xF3n";
 constexpr Palabra kMillones = " Millones";
@@ -129,8 +131,8 @@ constexpr std::array<Ranura, N> Casadas(const std::array<Palabra, N>& palabras, 
 enum Id : unsigned char {
     kNada,
     kIdCero,
-    kIdUno,                         // 3, by gender
-    kIdVeintiuno = kIdUno + 3,      // 3, by gender
+    kIdUno,                          // 3, by gender
+    kIdVeintiuno = kIdUno + 3,       // 3, by gender
     kIdUnidades = kIdVeintiuno + 3,  // 10, by digit
     kIdDiecis = kIdUnidades + 10,
     kIdVeintes = kIdDiecis + 10,
@@ -155,7 +157,8 @@ using Vocabulario = std::array<Ranura, kNumPalabras>;
 
 template <std::size_t N>
 constexpr void Poner(Vocabulario& v, int desde, const std::array<Palabra, N>& palabras, int caso) {
-    for (std::size_t i = 0; i < N; ++i) v[static_cast<std::size_t>(desde) + i] = Casada(palabras[i], caso);
+    for (std::size_t i = 0; i < N; ++i)
+        v[static_cast<std::size_t>(desde) + i] = Casada(palabras[i], caso);
 }
 
 constexpr Vocabulario Hacer(int caso) {
@@ -195,10 +198,13 @@ constexpr std::array<Vocabulario, 3> kVocabularios{Hacer(kMayusculas), Hacer(kMi
 
 constexpr int kClases = 4;
 
-constexpr int Clase(int genero) { return genero >= kMasculino && genero <= kMasculinoSolo ? genero : 3; }
+constexpr int Clase(int genero) {
+    return genero >= kMasculino && genero <= kMasculinoSolo ? genero : 3;
+}
 
 constexpr unsigned char PorGenero(int primera, int clase) {
-    return clase < 3 ? static_cast<unsigned char>(primera + clase) : static_cast<unsigned char>(kNada);
+    return clase < 3 ? static_cast<unsigned char>(primera + clase)
+                     : static_cast<unsigned char>(kNada);
 }
 
 // The words of 0-99: tens, " y", units.
@@ -211,7 +217,8 @@ constexpr TresPalabras DecenasYUnidades(int n, int clase) {
         return {id(kIdDecenas + n / 10), u != 0 ? id(kIdY) : id(kNada),
                 u == 1 ? PorGenero(kIdUno, clase) : id(u == 0 ? kNada : kIdUnidades + u)};
     }
-    if (n >= 20) return {n == 21 ? PorGenero(kIdVeintiuno, clase) : id(kIdVeintes + n - 20), kNada, kNada};
+    if (n >= 20)
+        return {n == 21 ? PorGenero(kIdVeintiuno, clase) : id(kIdVeintes + n - 20), kNada, kNada};
     if (n >= 10) return {id(kIdDiecis + n - 10), kNada, kNada};
     if (n == 1) return {PorGenero(kIdUno, clase), kNada, kNada};
     return {n == 0 ? id(kNada) : id(kIdUnidades + n), kNada, kNada};
@@ -237,7 +244,8 @@ constexpr TablasDeGrupo HacerTablas() {
     for (int clase = 0; clase < kClases; ++clase) {
         for (int n = 0; n < 100; ++n) t.decenasYUnidades[clase][n] = DecenasYUnidades(n, clase);
         for (int h = 0; h < 10; ++h)
-            for (int cero = 0; cero < 2; ++cero) t.centenas[clase][h][cero] = Centena(h, cero == 1, clase);
+            for (int cero = 0; cero < 2; ++cero)
+                t.centenas[clase][h][cero] = Centena(h, cero == 1, clase);
     }
     return t;
 }
@@ -297,7 +305,9 @@ const Vocabulario& EnCaso(int caso) { return kVocabularios[IndiceDeCaso(caso)]; 
 
 // The counts in front of " Millones" and " Mil" are in small letters, unless
 // the whole text goes to capitals.
-std::size_t IndiceDeCuentas(int caso) { return IndiceDeCaso(caso == kMayusculas ? kMayusculas : kMinusculas); }
+std::size_t IndiceDeCuentas(int caso) {
+    return IndiceDeCaso(caso == kMayusculas ? kMayusculas : kMinusculas);
+}
 
 // ---- Building ----------------------------------------------------------------
 
@@ -337,7 +347,9 @@ public:
         m_fin = fin + palabra.size();
         return *this;
     }
-    std::string_view Vista() const { return {m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data())}; }
+    std::string_view Vista() const {
+        return {m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data())};
+    }
     CString Texto() const { return CString(Vista()); }
     // Appended to the caller's text; no allocation while its capacity holds.
     void AnadirA(std::string& salida) const { salida += Vista(); }
@@ -357,7 +369,8 @@ void AnadirGrupo(Escritor& t, std::uint64_t n, std::size_t clase, std::size_t ca
 // The words of n in the case at `caso`, the counts in the case at `cuentas`.
 // A count of millions is at most 2^64 / 10^6, so the counts nest at most three
 // deep whatever the number.
-void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, std::size_t caso, std::size_t cuentas) {
+void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, std::size_t caso,
+                    std::size_t cuentas) {
     const Vocabulario& v = kVocabularios[caso];
     if (n == 0) {
         t += v[kIdCero];
@@ -380,7 +393,8 @@ void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, std::size_t caso, 
     }
     if (n >= 1000) {
         const std::uint64_t k = n / 1000;  // a single group: n is below a million here
-        if (k != 1) AnadirGrupo(t, k, static_cast<std::size_t>(Clase(genero)), cuentas);  // never " Un Mil"
+        if (k != 1)
+            AnadirGrupo(t, k, static_cast<std::size_t>(Clase(genero)), cuentas);  // never " Un Mil"
         t += v[kIdMil];
         n %= 1000;
     }

@@ -3,10 +3,10 @@
 // twice. The contract for a text that does not convert is in <moneda/utf8.h>.
 // A new routine is one line: Leer for a reader, Comprobar for a check, A8 for
 // a routine that takes no text.
-#include <moneda/utf8.h>
-
 #include <array>
 #include <utility>
+
+#include <moneda/utf8.h>
 
 namespace moneda::utf8 {
 namespace {

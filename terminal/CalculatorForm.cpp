@@ -1,7 +1,5 @@
 #include "CalculatorForm.h"
 
-#include <moneda/moneda.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "HelpText.h"
 #include "StoredTexts.h"
 #include "resource.h"
+#include <moneda/moneda.h>
 
 namespace {
 

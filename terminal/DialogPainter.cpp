@@ -6,9 +6,7 @@ namespace {
 
 constexpr char kEllipsis = '\x85';  // code page 1252 "…"
 
-CString Clip(const CString& text, int width) {
-    return width <= 0 ? CString() : text.Left(width);
-}
+CString Clip(const CString& text, int width) { return width <= 0 ? CString() : text.Left(width); }
 
 struct GlyphForms {
     wchar_t unicode;

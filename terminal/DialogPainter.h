@@ -9,8 +9,6 @@
 // end with a mark at the left, so the screen never spills.
 #pragma once
 
-#include <moneda/CString.h>
-
 #include <functional>
 #include <optional>
 
@@ -19,6 +17,7 @@
 #include "Resources.h"
 #include "TerminalEncoding.h"
 #include "TerminalSession.h"
+#include <moneda/CString.h>
 
 struct ControlFace {
     CString text;

@@ -11,9 +11,7 @@ int RoundDiv(int value, int divisor) {
                       : -((-2 * value + divisor) / (2 * divisor));
 }
 
-bool IsGroupBox(const ControlTemplate& c) {
-    return c.kind == ControlKind::GroupBox;
-}
+bool IsGroupBox(const ControlTemplate& c) { return c.kind == ControlKind::GroupBox; }
 
 CellRect PlaceControl(const ControlTemplate& c) {
     CellRect r;

@@ -21,12 +21,11 @@
 // computed again.
 #pragma once
 
-#include <moneda/CString.h>
-
 #include <cstddef>
 #include <vector>
 
 #include "Resources.h"
+#include <moneda/CString.h>
 
 class RateList {
 public:

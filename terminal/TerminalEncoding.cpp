@@ -1,12 +1,13 @@
 #include "TerminalEncoding.h"
 
 #include <langinfo.h>
-#include <moneda/Codepage1252.h>
 
 #include <climits>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
+
+#include <moneda/Codepage1252.h>
 
 namespace {
 
@@ -37,9 +38,7 @@ char StandIn(unsigned char byte) {
 }
 // clang-format on
 
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0);
-}
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 }  // namespace
 

@@ -8,11 +8,11 @@
 // "E"), so that the columns never shift. Control bytes are shown as "?".
 #pragma once
 
-#include <moneda/CString.h>
-
 #include <array>
 #include <string>
 #include <string_view>
+
+#include <moneda/CString.h>
 
 class TerminalEncoding {
 public:

@@ -17,8 +17,10 @@
 inline int RunModal(CDialog& dialog, const std::function<void()>& body) {
     QTimer::singleShot(0, [&] {
         QWidget* window = WidgetFromHandle(dialog.m_hWnd);
-        if (window && QTest::qWaitForWindowExposed(window)) body();
-        else QTest::qFail("the dialog's window did not appear", __FILE__, __LINE__);
+        if (window && QTest::qWaitForWindowExposed(window))
+            body();
+        else
+            QTest::qFail("the dialog's window did not appear", __FILE__, __LINE__);
         if (dialog.IsRunningModal()) dialog.EndDialog(IDABORT);
     });
     return dialog.DoModal();
@@ -26,7 +28,8 @@ inline int RunModal(CDialog& dialog, const std::function<void()>& body) {
 
 // Calls `act` with the next modal window that is not `current` once it shows,
 // so a test can look at a box that a click is about to open and close it.
-inline void WhenModalAppears(QWidget* current, std::function<void(QWidget*)> act, int triesLeft = 300) {
+inline void WhenModalAppears(QWidget* current, std::function<void(QWidget*)> act,
+                             int triesLeft = 300) {
     QTimer::singleShot(10, [current, act = std::move(act), triesLeft]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != current && modal->isVisible()) {
@@ -38,7 +41,8 @@ inline void WhenModalAppears(QWidget* current, std::function<void(QWidget*)> act
 }
 
 // Calls `act` with the first visible window titled `title` once it shows.
-inline void WhenWindowAppears(const QString& title, std::function<void(QWidget*)> act, int triesLeft = 300) {
+inline void WhenWindowAppears(const QString& title, std::function<void(QWidget*)> act,
+                              int triesLeft = 300) {
     QTimer::singleShot(10, [title, act = std::move(act), triesLeft]() mutable {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && window->windowTitle() == title) {

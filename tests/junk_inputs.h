@@ -40,7 +40,8 @@ inline const std::vector<JunkInput>& JunkInputs() {
         anadir("euro sign", "\x80");
         anadir("superscript two", "\xB2");
         anadir("euro amount", "\x80 1.234,56");
-        for (int b = 0; b < 256; ++b) anadir("byte " + std::to_string(b), std::string(1, static_cast<char>(b)));
+        for (int b = 0; b < 256; ++b)
+            anadir("byte " + std::to_string(b), std::string(1, static_cast<char>(b)));
         anadir("every byte", todos);
         anadir("every byte backwards", std::string(todos.rbegin(), todos.rend()));
         anadir("zero bytes", std::string(5, '\0'));
@@ -64,7 +65,9 @@ inline const std::vector<JunkInput>& JunkInputs() {
         anadir("IBAN", "ES91 2100 0418 4502 0005 1332");
         anadir("IBAN with letters", "gb29nwbk60161331926819");
         anadir("month name", "SEPTIEMBRE");
-        anadir("accented", "Espa\xF1" "a \xE9\xF3\xFA\xC1\xD1");
+        anadir("accented",
+               "Espa\xF1"
+               "a \xE9\xF3\xFA\xC1\xD1");
         anadir("1 MiB of every byte", JunkRepetir(todos, 1u << 20));
         anadir("1 MiB of digits and separators", JunkRepetir("12.345,6 -", 1u << 20));
         anadir("16 MiB of spaces", std::string(16u << 20, ' '), true);

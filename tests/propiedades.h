@@ -41,8 +41,8 @@ inline void FallaPropiedad(const char* rutina, const char* propiedad) {
     std::abort();
 }
 
-#define EXIGIR(condicion)                                                       \
-    do {                                                                        \
+#define EXIGIR(condicion)                                                      \
+    do {                                                                       \
         if (!(condicion)) ::propiedades::FallaPropiedad(__func__, #condicion); \
     } while (0)
 
@@ -100,7 +100,9 @@ struct Entrada {
 
 inline bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 inline bool EsCeroOUno(int v) { return v == 0 || v == 1; }
-inline bool Contiene(std::string_view conjunto, char c) { return conjunto.find(c) != std::string_view::npos; }
+inline bool Contiene(std::string_view conjunto, char c) {
+    return conjunto.find(c) != std::string_view::npos;
+}
 
 inline constexpr std::string_view kSeparadores = "-/_,. ";
 inline constexpr std::string_view kLetrasDNI = "TRWAGMYFPDXBNJZSQVHLCKE";
@@ -166,8 +168,9 @@ inline void RellenarConCeros(const Entrada& e) {
     const CString r = RellenarCeros(e.texto, n);
     const int guardados = std::min(std::max(n, 0), largo);
     EXIGIR(r.Right(guardados) == e.texto.Right(guardados));
-    EXIGIR(r.View().substr(0, static_cast<std::size_t>(r.GetLength() - guardados)).find_first_not_of('0') ==
-           std::string_view::npos);
+    EXIGIR(r.View()
+               .substr(0, static_cast<std::size_t>(r.GetLength() - guardados))
+               .find_first_not_of('0') == std::string_view::npos);
     EXIGIR(r.GetLength() == std::min(std::max(n, 0), largo + 46));
 }
 
@@ -180,9 +183,11 @@ inline void LectoresEnteros(const Entrada& e) {
     // The sign comes from the first character alone, negative zero included.
     EXIGIR(std::signbit(real) == (e.texto.GetAt(0) == '-'));
     const int relleno = e.Ancho(e.b, true);
-    ComprobarRelleno("EnteroATexto", [&](int sinRelleno, int w) { return EnteroATexto(ancho, sinRelleno, w); },
-                     relleno);
-    (void)EnteroATexto(static_cast<int>(ancho), e.a & 1, relleno == std::numeric_limits<int>::max() ? 0 : relleno);
+    ComprobarRelleno(
+        "EnteroATexto", [&](int sinRelleno, int w) { return EnteroATexto(ancho, sinRelleno, w); },
+        relleno);
+    (void)EnteroATexto(static_cast<int>(ancho), e.a & 1,
+                       relleno == std::numeric_limits<int>::max() ? 0 : relleno);
     (void)EnteroACifras(static_cast<int>(ancho));
 }
 
@@ -216,7 +221,8 @@ inline void CCC(const Entrada& e) {
 
 inline void NIF(const Entrada& e) {
     EXIGIR(Contiene(kLetrasDNI, LetraNIFDeTexto(e.texto)));
-    const int numero = static_cast<int>(static_cast<std::uint32_t>(e.a) << 24 | static_cast<std::uint32_t>(e.b) << 16);
+    const int numero = static_cast<int>(static_cast<std::uint32_t>(e.a) << 24 |
+                                        static_cast<std::uint32_t>(e.b) << 16);
     EXIGIR(Contiene(kLetrasDNI, LetraNIF(numero)));
 }
 
@@ -226,7 +232,8 @@ inline void CIF(const Entrada& e) {
     EXIGIR(EsCeroOUno(v));
     EXIGIR(ValidarCIF(EliminarCaracteres(CString(kSeparadores), e.texto)) == v);
     for (const char letra : {static_cast<char>(e.a), e.texto.GetAt(0)}) {
-        const bool enLaTabla = letra != '\0' && Contiene("ABCDEFGHJKLMNPQRSUVWXabcdefghjklmnpqrsuvwx", letra);
+        const bool enLaTabla =
+            letra != '\0' && Contiene("ABCDEFGHJKLMNPQRSUVWXabcdefghjklmnpqrsuvwx", letra);
         EXIGIR((TipoEntidadCIF(letra) == "Error en primera letra") == !enLaTabla);
     }
 }
@@ -303,7 +310,9 @@ inline void Filtros(const Entrada& e) {
 
 // ---- The platform's amount reader ---------------------------------------------
 
-inline bool ResultadoConocido(HRESULT r) { return r == S_OK || r == DISP_E_TYPEMISMATCH || r == DISP_E_OVERFLOW; }
+inline bool ResultadoConocido(HRESULT r) {
+    return r == S_OK || r == DISP_E_TYPEMISMATCH || r == DISP_E_OVERFLOW;
+}
 
 // Any two bytes as separators: the same one twice, a digit, a sign, a zero.
 inline void LectorImportes(const Entrada& e) {
@@ -314,7 +323,12 @@ inline void LectorImportes(const Entrada& e) {
 }
 
 inline void LectorImportesPorLocale(const Entrada& e) {
-    const LCID lcids[] = {LOCALE_USER_DEFAULT, LOCALE_SYSTEM_DEFAULT, 0x0C0A, 0x0409, 0x0407, 0x100C,
+    const LCID lcids[] = {LOCALE_USER_DEFAULT,
+                          LOCALE_SYSTEM_DEFAULT,
+                          0x0C0A,
+                          0x0409,
+                          0x0407,
+                          0x100C,
                           static_cast<LCID>(e.a) << 8 | e.b};
     const LCID lcid = lcids[e.a % (sizeof lcids / sizeof lcids[0])];
     const std::uint32_t flags = (e.b & 1) ? LOCALE_NOUSEROVERRIDE : 0;
@@ -332,10 +346,12 @@ inline void Importe(const Entrada& e) {
     (void)importe.Euros();
     (void)importe.Pesetas();
     const int ancho = e.Ancho(e.b, true);
-    ComprobarRelleno("CImporte::EurosATexto", [&](int sinRelleno, int w) { return importe.EurosATexto(sinRelleno, w); },
-                     ancho);
-    ComprobarRelleno("CImporte::PesetasATexto",
-                     [&](int sinRelleno, int w) { return importe.PesetasATexto(sinRelleno, w); }, ancho);
+    ComprobarRelleno(
+        "CImporte::EurosATexto",
+        [&](int sinRelleno, int w) { return importe.EurosATexto(sinRelleno, w); }, ancho);
+    ComprobarRelleno(
+        "CImporte::PesetasATexto",
+        [&](int sinRelleno, int w) { return importe.PesetasATexto(sinRelleno, w); }, ancho);
     (void)importe.Iva16();
     (void)importe.Irpf15();
     (void)(importe + importe);
@@ -368,7 +384,8 @@ inline void Palabras(const Entrada& e) {
 }
 
 inline void Fechas(const Entrada& e) {
-    const COleDateTime fecha(NumeroANumero(e.Parte(0)), NumeroANumero(e.Parte(1)), NumeroANumero(e.Parte(2)));
+    const COleDateTime fecha(NumeroANumero(e.Parte(0)), NumeroANumero(e.Parte(1)),
+                             NumeroANumero(e.Parte(2)));
     (void)MesEnLetras(fecha);
     (void)FechaEnCifras(fecha);
     (void)FechaEnLetras(fecha);
@@ -377,15 +394,17 @@ inline void Fechas(const Entrada& e) {
 
 inline void Formatos(const Entrada& e) {
     const double real = NumeroANumeroDoubleEx(e.texto, 0.0, 0);
-    ComprobarRelleno("DoubleATexto", [&](int sinRelleno, int w) { return DoubleATexto(real, sinRelleno, w); },
-                     e.Ancho(e.b, true));
+    ComprobarRelleno(
+        "DoubleATexto", [&](int sinRelleno, int w) { return DoubleATexto(real, sinRelleno, w); },
+        e.Ancho(e.b, true));
     (void)DoubleACifras(real);
     (void)DoubleACifras(NumeroANumeroDouble(e.texto));
     // The grouped text (at most 14 characters) behind at most 46 zeros.
     const int n = e.Ancho(e.a, true);
     const int entero = NumeroANumero(e.texto);
     const CString ceros = EnteroATextoCeros(entero, n);
-    EXIGIR(ceros.GetLength() == std::min(std::max(n, 0), EnteroATexto(entero, 1, 10).GetLength() + 46));
+    EXIGIR(ceros.GetLength() ==
+           std::min(std::max(n, 0), EnteroATexto(entero, 1, 10).GetLength() + 46));
 }
 
 inline void Divisiones(const Entrada& e) {
@@ -395,7 +414,8 @@ inline void Divisiones(const Entrada& e) {
     const int r = RestoEntero(a, b);
     // a == b * q + r, in the 32-bit arithmetic the results wrap in.
     EXIGIR(static_cast<std::uint32_t>(a) ==
-           static_cast<std::uint32_t>(b) * static_cast<std::uint32_t>(q) + static_cast<std::uint32_t>(r));
+           static_cast<std::uint32_t>(b) * static_cast<std::uint32_t>(q) +
+               static_cast<std::uint32_t>(r));
     (void)CocienteRedondeado(a, b);
 }
 
@@ -412,11 +432,17 @@ inline void Enteros64(const Entrada& e) {
     for (std::size_t i = 0; i < digitos.size(); ++i) {
         const std::size_t desdeLaDerecha = digitos.size() - i;  // 1 for the last digit
         esperado += digitos[i];
-        if (desdeLaDerecha == 4 || desdeLaDerecha == 7 || desdeLaDerecha == 10 || desdeLaDerecha == 13) esperado += '.';
+        if (desdeLaDerecha == 4 || desdeLaDerecha == 7 || desdeLaDerecha == 10 ||
+            desdeLaDerecha == 13)
+            esperado += '.';
     }
     EXIGIR(texto.View() == esperado);
-    ComprobarRelleno("EnteroATexto", [&](int sinRelleno, int w) { return EnteroATexto(static_cast<long long>(valor), sinRelleno, w); },
-                     e.Ancho(e.b, true));
+    ComprobarRelleno(
+        "EnteroATexto",
+        [&](int sinRelleno, int w) {
+            return EnteroATexto(static_cast<long long>(valor), sinRelleno, w);
+        },
+        e.Ancho(e.b, true));
     const auto valor32 = static_cast<std::int32_t>(valor);
     EXIGIR(EnteroATexto(valor32, e.a & 1, e.Ancho(e.b)) ==
            EnteroATexto(static_cast<long long>(valor32), e.a & 1, e.Ancho(e.b)));
@@ -426,12 +452,15 @@ inline void Enteros64(const Entrada& e) {
 inline void AritmeticaDeMonedas(const Entrada& e) {
     using Ancho128 = __int128;
     constexpr std::int64_t kMarca = std::numeric_limits<std::int64_t>::min();
-    const auto estado = [](std::uint8_t byte) { return static_cast<COleCurrency::CurrencyStatus>(byte % 3); };
+    const auto estado = [](std::uint8_t byte) {
+        return static_cast<COleCurrency::CurrencyStatus>(byte % 3);
+    };
     const COleCurrency x = COleCurrency::FromCount(e.Entero64(0), estado(e.a));
     const COleCurrency y = COleCurrency::FromCount(e.Entero64(8), estado(e.b));
     const auto n = static_cast<std::int32_t>(e.Entero64(16));
     const auto dentro = [](Ancho128 v) {
-        return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+        return v >= std::numeric_limits<std::int64_t>::min() &&
+               v <= std::numeric_limits<std::int64_t>::max();
     };
 
     const COleCurrency resta = x - y;
@@ -453,8 +482,10 @@ inline void AritmeticaDeMonedas(const Entrada& e) {
         return;
     }
     const Ancho128 exacto = Ancho128(x.m_cur) * n;
-    if (dentro(exacto)) EXIGIR(producto.m_status == COleCurrency::valid && producto.m_cur == exacto);
-    else EXIGIR(producto.m_status == COleCurrency::invalid && producto.m_cur == kMarca);
+    if (dentro(exacto))
+        EXIGIR(producto.m_status == COleCurrency::valid && producto.m_cur == exacto);
+    else
+        EXIGIR(producto.m_status == COleCurrency::invalid && producto.m_cur == kMarca);
     if (n == 0 || (n == -1 && x.m_cur == kMarca))
         EXIGIR(cociente.m_status == COleCurrency::invalid && cociente.m_cur == kMarca);
     else

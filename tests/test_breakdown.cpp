@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include <moneda/moneda.h>
-
 #include "Breakdown.h"
 #include "convenciones.h"
+#include <moneda/moneda.h>
 
 namespace {
 
@@ -17,8 +16,8 @@ struct Row {
 void ExpectRows(const std::vector<Row>& rows) {
     for (const Row& r : rows) {
         Breakdown b = ComputeBreakdown(r.total, r.iva, r.re, r.irpf);
-        const std::string where = std::string("total \"") + r.total + "\" IVA " + r.iva + " RE " + r.re +
-                                  " IRPF " + r.irpf;
+        const std::string where = std::string("total \"") + r.total + "\" IVA " + r.iva + " RE " +
+                                  r.re + " IRPF " + r.irpf;
         EXPECT_EQ(b.base, r.base) << where << " base " << b.base.GetString();
         EXPECT_EQ(b.iva, r.ivaAmount) << where << " IVA " << b.iva.GetString();
         EXPECT_EQ(b.re, r.reAmount) << where << " RE " << b.re.GetString();
@@ -57,11 +56,12 @@ TEST(ComputeBreakdown, TotalsBeyondTheOldIntermediateRangeGetTheirTrueBreakdown)
         // The largest total whose product by 10000 fits 64 bits: unchanged.
         {"92.233.720.368,5477", "0", "0", "0", "92.233.720.368,55", "0,00", "0,00", "0,00"},
         {"92.233.720.368,5478", "0", "0", "0", "92.233.720.368,55", "0,00", "0,00", "0,00"},
-        {"116.000.000.000", "16", "0", "0", "100.000.000.000,00", "16.000.000.000,00", "0,00", "0,00"},
-        {"-116.000.000.000.000", "16", "0", "15", "-114.851.485.148.514,85", "-18.376.237.623.762,38",
-         "0,00", "17.227.722.772.277,23"},
-        {"922.337.203.685.477,5807", "16", "4", "0", "768.614.336.404.564,65", "122.978.293.824.730,34",
-         "30.744.573.456.182,59", "0,00"},
+        {"116.000.000.000", "16", "0", "0", "100.000.000.000,00", "16.000.000.000,00", "0,00",
+         "0,00"},
+        {"-116.000.000.000.000", "16", "0", "15", "-114.851.485.148.514,85",
+         "-18.376.237.623.762,38", "0,00", "17.227.722.772.277,23"},
+        {"922.337.203.685.477,5807", "16", "4", "0", "768.614.336.404.564,65",
+         "122.978.293.824.730,34", "30.744.573.456.182,59", "0,00"},
     });
 }
 
@@ -72,7 +72,8 @@ TEST(ComputeBreakdown, ResultsOutsideTheCurrencyRangeShowNoFalseNumber) {
         {"900.000.000.000.000", "0", "0", "18", out.GetString(), out.GetString(), out.GetString(),
          out.GetString()},
         // A withholding of 100 % leaves nothing to divide by.
-        {"100", "0", "0", "100", out.GetString(), out.GetString(), out.GetString(), out.GetString()},
+        {"100", "0", "0", "100", out.GetString(), out.GetString(), out.GetString(),
+         out.GetString()},
     });
 }
 
@@ -95,12 +96,23 @@ TEST(RateInHundredths, RoundsToTheNearestHundredthWithinA32BitCount) {
         const char* text;
         std::optional<std::int32_t> hundredths;
     } rows[] = {
-        {"2,3", 230},        {"9,5", 950},      {"16", 1600},   {"0,125", 13},  {"-0,125", -13},
-        {"0,124", 12},       {"", 0},           {"abc", 0},     {"21474836,47", 2147483647},
-        {"21474836,48", std::nullopt},          {"-21474836,48", -2147483647 - 1},
-        {"-21474836,49", std::nullopt},         {"1/0", std::nullopt},           {"0/0", std::nullopt},
+        {"2,3", 230},
+        {"9,5", 950},
+        {"16", 1600},
+        {"0,125", 13},
+        {"-0,125", -13},
+        {"0,124", 12},
+        {"", 0},
+        {"abc", 0},
+        {"21474836,47", 2147483647},
+        {"21474836,48", std::nullopt},
+        {"-21474836,48", -2147483647 - 1},
+        {"-21474836,49", std::nullopt},
+        {"1/0", std::nullopt},
+        {"0/0", std::nullopt},
     };
-    for (const auto& r : rows) EXPECT_EQ(RateInHundredths(r.text), r.hundredths) << "rate \"" << r.text << "\"";
+    for (const auto& r : rows)
+        EXPECT_EQ(RateInHundredths(r.text), r.hundredths) << "rate \"" << r.text << "\"";
 }
 
 TEST(ComputeBreakdown, RatesWithNoWholeCountOfHundredthsShowNoFalseNumber) {
@@ -109,8 +121,8 @@ TEST(ComputeBreakdown, RatesWithNoWholeCountOfHundredthsShowNoFalseNumber) {
     ExpectRows({
         {"100", "99999999999", "", "", o, o, o, o},
         {"100", "", "-99999999999", "", o, o, o, o},
-        {"100", "", "", "1/0", o, o, o, o},     // the decimal reader's division: infinite
-        {"100", "0/0", "", "", o, o, o, o},     // not a number
+        {"100", "", "", "1/0", o, o, o, o},  // the decimal reader's division: infinite
+        {"100", "0/0", "", "", o, o, o, o},  // not a number
         // A withholding beyond the taxes and the base: computed, not refused.
         {"100", "", "", "150", "-200,00", "0,00", "0,00", "300,00"},
     });
@@ -133,8 +145,10 @@ Breakdown Reference(const CString& total, const CString& ivaText, const CString&
     const COleCurrency base = amount * 10000 / divisor;
     const COleCurrency ivaAmount = base * static_cast<std::int32_t>(iva * 100.0) / 10000;
     const COleCurrency reAmount = base * static_cast<std::int32_t>(re * 100.0) / 10000;
-    const COleCurrency irpfAmount = COleCurrency(0, 0) - base * static_cast<std::int32_t>(irpf) / 100;
-    return {MonedaATexto(base), MonedaATexto(ivaAmount), MonedaATexto(reAmount), MonedaATexto(irpfAmount)};
+    const COleCurrency irpfAmount =
+        COleCurrency(0, 0) - base * static_cast<std::int32_t>(irpf) / 100;
+    return {MonedaATexto(base), MonedaATexto(ivaAmount), MonedaATexto(reAmount),
+            MonedaATexto(irpfAmount)};
 }
 
 }  // namespace
@@ -143,8 +157,17 @@ TEST(ComputeBreakdown, EveryListedRateGivesTheResultsOfTheWholeNumberReader) {
     const char* ivas[] = {"", "0", "4", "7", "16", "10", "21"};
     const char* res[] = {"", "0", "0,5", "1", "1,75", "4", "1,4", "5,2"};
     const char* irpfs[] = {"", "0", "15", "18", "7", "19"};
-    const char* totals[] = {"116,00", "100", "116", "1234,567", "-116,00", "0,01", "", "0,99",
-                            "123.456.789,0123", "-92.233.720.368,5477", "92.233.720.368,5477"};
+    const char* totals[] = {"116,00",
+                            "100",
+                            "116",
+                            "1234,567",
+                            "-116,00",
+                            "0,01",
+                            "",
+                            "0,99",
+                            "123.456.789,0123",
+                            "-92.233.720.368,5477",
+                            "92.233.720.368,5477"};
     for (const char* iva : ivas)
         for (const char* re : res)
             for (const char* irpf : irpfs)

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "AboutDlg.h"
-#include "Unicode.h"
 #include "Controls.h"
-#include "convenciones.h"
 #include "Corvello.h"
 #include "CorvelloDlg.h"
 #include "GuiHarness.h"
 #include "StoredTexts.h"
-#include <moneda/moneda.h>
+#include "Unicode.h"
+#include "convenciones.h"
 #include "resource.h"
+#include <moneda/moneda.h>
 
 namespace {
 
@@ -139,9 +139,11 @@ QStringList UnnamedControls(QWidget* window) {
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!ControlId(child)) continue;
         if (AccessibleName(child).trimmed().isEmpty())
-            unnamed << QStringLiteral("%1 (%2)").arg(ControlId(child)).arg(child->metaObject()->className());
-        if (auto* combo = qobject_cast<QComboBox*>(child); combo && combo->lineEdit() &&
-                                                            AccessibleName(combo->lineEdit()).isEmpty())
+            unnamed << QStringLiteral("%1 (%2)")
+                           .arg(ControlId(child))
+                           .arg(child->metaObject()->className());
+        if (auto* combo = qobject_cast<QComboBox*>(child);
+            combo && combo->lineEdit() && AccessibleName(combo->lineEdit()).isEmpty())
             unnamed << QStringLiteral("%1's edit field").arg(ControlId(child));
     }
     return unnamed;
@@ -192,18 +194,31 @@ void CalculatorTest::breakdown_data() {
     QTest::addColumn<QString>("re");
     QTest::addColumn<QString>("irpf");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("116,00 at 16") << "116,00" << "16" << "0" << "0"
-                                  << QStringList{"100,00", "16,00", "0,00", "0,00"};
-    QTest::newRow("100 at 16+4-15") << "100" << "16" << "4" << "15"
-                                    << QStringList{"95,24", "15,24", "3,81", "-14,29"};
-    QTest::newRow("100 at 4+0,5") << "100" << "4" << "0,5" << "0"
-                                  << QStringList{"95,69", "3,83", "0,48", "0,00"};
-    QTest::newRow("100 at 16+1,75-18") << "100" << "16" << "1,75" << "18"
-                                       << QStringList{"100,25", "16,04", "1,75", "-18,05"};
-    QTest::newRow("1234,567 at 7+1") << "1234,567" << "7" << "1" << "0"
-                                     << QStringList{"1.143,12", "80,02", "11,43", "0,00"};
-    QTest::newRow("0,01 keeps the sign of -0,00") << "0,01" << "16" << "0" << "15"
-                                                  << QStringList{"0,01", "0,00", "0,00", "-0,00"};
+    QTest::newRow("116,00 at 16") << "116,00"
+                                  << "16"
+                                  << "0"
+                                  << "0" << QStringList{"100,00", "16,00", "0,00", "0,00"};
+    QTest::newRow("100 at 16+4-15") << "100"
+                                    << "16"
+                                    << "4"
+                                    << "15" << QStringList{"95,24", "15,24", "3,81", "-14,29"};
+    QTest::newRow("100 at 4+0,5") << "100"
+                                  << "4"
+                                  << "0,5"
+                                  << "0" << QStringList{"95,69", "3,83", "0,48", "0,00"};
+    QTest::newRow("100 at 16+1,75-18") << "100"
+                                       << "16"
+                                       << "1,75"
+                                       << "18" << QStringList{"100,25", "16,04", "1,75", "-18,05"};
+    QTest::newRow("1234,567 at 7+1") << "1234,567"
+                                     << "7"
+                                     << "1"
+                                     << "0" << QStringList{"1.143,12", "80,02", "11,43", "0,00"};
+    QTest::newRow("0,01 keeps the sign of -0,00")
+        << "0,01"
+        << "16"
+        << "0"
+        << "15" << QStringList{"0,01", "0,00", "0,00", "-0,00"};
 }
 
 void CalculatorTest::breakdown() {
@@ -272,15 +287,16 @@ void CalculatorTest::typedRatesRecompute_data() {
     QTest::addColumn<int>("list");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("IVA 21") << "1210" << IDC_IVA << "21" << QStringList{"1.000,00", "210,00", "0,00", "0,00"};
-    QTest::newRow("IVA 9,5, as typed") << "1095" << IDC_IVA << "9,5"
-                                       << QStringList{"1.000,00", "95,00", "0,00", "0,00"};
-    QTest::newRow("RE 2,3, not 2,29") << "1023" << IDC_RE << "2,3"
-                                      << QStringList{"1.000,00", "0,00", "23,00", "0,00"};
-    QTest::newRow("IRPF 2, farming") << "980" << IDC_IRPF << "2"
-                                     << QStringList{"1.000,00", "0,00", "0,00", "-20,00"};
-    QTest::newRow("1 is not completed to 16") << "101" << IDC_IVA << "1"
-                                              << QStringList{"100,00", "1,00", "0,00", "0,00"};
+    QTest::newRow("IVA 21") << "1210" << IDC_IVA << "21"
+                            << QStringList{"1.000,00", "210,00", "0,00", "0,00"};
+    QTest::newRow("IVA 9,5, as typed")
+        << "1095" << IDC_IVA << "9,5" << QStringList{"1.000,00", "95,00", "0,00", "0,00"};
+    QTest::newRow("RE 2,3, not 2,29")
+        << "1023" << IDC_RE << "2,3" << QStringList{"1.000,00", "0,00", "23,00", "0,00"};
+    QTest::newRow("IRPF 2, farming")
+        << "980" << IDC_IRPF << "2" << QStringList{"1.000,00", "0,00", "0,00", "-20,00"};
+    QTest::newRow("1 is not completed to 16")
+        << "101" << IDC_IVA << "1" << QStringList{"100,00", "1,00", "0,00", "0,00"};
 }
 
 void CalculatorTest::typedRatesRecompute() {
@@ -346,7 +362,9 @@ void CalculatorTest::altSpaceOpensTheWindowMenuFromAnyControl() {
         QCOMPARE(Control<QLineEdit>(dlg, IDC_TOTAL)->text(), QStringLiteral("116"));
         QCOMPARE(Control<QComboBox>(dlg, IDC_IVA)->currentText(), QStringLiteral("16"));
         QCOMPARE(Control<QComboBox>(dlg, IDC_IRPF)->currentText(), QString());
-        QVERIFY(!Control<QComboBox>(dlg, control == IDC_TOTAL ? IDC_IVA : control)->view()->isVisible());
+        QVERIFY(!Control<QComboBox>(dlg, control == IDC_TOTAL ? IDC_IVA : control)
+                     ->view()
+                     ->isVisible());
         QCOMPARE(Results(dlg), before);
     });
 }
@@ -426,7 +444,8 @@ void CalculatorTest::bannerBitmapStandsLeft() {
                 if (same) found = x;
             }
         QVERIFY2(found >= 0, "the bitmap is not shown whole");
-        QVERIFY2(found < (shown.width() - bitmap.width()) / 2 - 2, qPrintable(QString::number(found)));
+        QVERIFY2(found < (shown.width() - bitmap.width()) / 2 - 2,
+                 qPrintable(QString::number(found)));
     });
 }
 
@@ -437,13 +456,14 @@ void CalculatorTest::everyControlHasANameForScreenReaders() {
         QCOMPARE(UnnamedControls(window), QStringList());
         const struct {
             int id;
-            const char* name;   // UTF-8
+            const char* name;  // UTF-8
         } named[] = {
-            {IDC_TOTAL, "Total"}, {IDC_BASE_AMOUNT, "Base"}, {IDC_IVA_AMOUNT, "IVA"},
-            {IDC_RE_AMOUNT, "RE"}, {IDC_IRPF_AMOUNT, "IRPF"}, {IDC_IVA, "Tipo de IVA"},
-            {IDC_RE, "Tipo de RE"}, {IDC_IRPF, "Tipo de IRPF"}, {IDC_HELP_BUTTON, "Ayuda"},
-            {IDC_PIN, "Mantener encima de las demás ventanas"}, {IDC_EXIT, "Salir"},
-            {IDC_BANNER, "https://www.example.com/morvane"},
+            {IDC_TOTAL, "Total"},       {IDC_BASE_AMOUNT, "Base"},
+            {IDC_IVA_AMOUNT, "IVA"},    {IDC_RE_AMOUNT, "RE"},
+            {IDC_IRPF_AMOUNT, "IRPF"},  {IDC_IVA, "Tipo de IVA"},
+            {IDC_RE, "Tipo de RE"},     {IDC_IRPF, "Tipo de IRPF"},
+            {IDC_HELP_BUTTON, "Ayuda"}, {IDC_PIN, "Mantener encima de las demás ventanas"},
+            {IDC_EXIT, "Salir"},        {IDC_BANNER, "https://www.example.com/morvane"},
         };
         for (const auto& each : named)
             QCOMPARE(AccessibleName(WidgetFromHandle(dlg.GetDlgItem(each.id)->m_hWnd)),
@@ -497,7 +517,8 @@ void CalculatorTest::onlyTheAboutBoxIsModal() {
 void CalculatorTest::focusStartsOnTheTotal() {
     CBreakdownDlg dlg;
     RunModal(dlg, [&] {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Control<QLineEdit>(dlg, IDC_TOTAL)));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(Control<QLineEdit>(dlg, IDC_TOTAL)));
         QVERIFY(Control<QLineEdit>(dlg, IDC_BASE_AMOUNT)->isReadOnly());
         QVERIFY(!Control<QLineEdit>(dlg, IDC_TOTAL)->isReadOnly());
     });
@@ -563,7 +584,7 @@ void CalculatorTest::bannerOpensItsTarget() {
         auto* banner = Control<QPushButton>(dlg, IDC_BANNER);
         QTest::mouseClick(banner, Qt::LeftButton);
         QTest::mouseClick(Control<QPushButton>(dlg, IDC_PIN), Qt::LeftButton);
-        QTest::mouseClick(banner, Qt::LeftButton);   // also when pinned on top
+        QTest::mouseClick(banner, Qt::LeftButton);  // also when pinned on top
         QCOMPARE(shell.calls.size(), std::size_t(2));
         for (const ShellCall& call : shell.calls) {
             QCOMPARE(call.window, dlg.m_hWnd);
@@ -598,7 +619,7 @@ void CalculatorTest::systemCommand16OpensTheAboutBox() {
             owner = about->parentWidget();
             QTest::keyClick(about, Qt::Key(closeKey));
         });
-        dlg.SendMessage(WM_SYSCOMMAND, command, 0);   // returns when the box closes
+        dlg.SendMessage(WM_SYSCOMMAND, command, 0);  // returns when the box closes
         QCOMPARE(title, QStringLiteral("Acerca de Morvane"));
         QCOMPARE(owner, window);
         QVERIFY(dlg.IsRunningModal());
@@ -673,7 +694,7 @@ void CalculatorTest::systemMenuCarriesTheAboutCommand() {
                 aboutTitle = about->windowTitle();
                 QTest::keyClick(about, Qt::Key_Escape);
             });
-            QTest::keyClick(popup, Qt::Key_Up);   // from the top, round to the last entry
+            QTest::keyClick(popup, Qt::Key_Up);  // from the top, round to the last entry
             QTest::keyClick(popup, Qt::Key_Return);
         });
         QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
@@ -715,16 +736,21 @@ void CalculatorTest::theCalculatorEnds() {
     const int ended = RunModal(dlg, [&] {
         QWidget* window = WidgetFromHandle(dlg.m_hWnd);
         QLineEdit* total = Control<QLineEdit>(dlg, IDC_TOTAL);
-        if (how == "enter") QTest::keyClick(total, Qt::Key_Return);
+        if (how == "enter")
+            QTest::keyClick(total, Qt::Key_Return);
         else if (how == "enterlist") {
             TypeRate(dlg, IDC_RE, "4");
             QTest::keyClick(Focused(), Qt::Key_Return);
-        }
-        else if (how == "escape") QTest::keyClick(total, Qt::Key_Escape);
-        else if (how == "close") window->close();
-        else if (how == "altf4") QTest::keyClick(total, Qt::Key_F4, Qt::AltModifier);
-        else if (how == "exit") QTest::mouseClick(Control<QPushButton>(dlg, IDC_EXIT), Qt::LeftButton);
-        else if (how == "sysclose") dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        } else if (how == "escape")
+            QTest::keyClick(total, Qt::Key_Escape);
+        else if (how == "close")
+            window->close();
+        else if (how == "altf4")
+            QTest::keyClick(total, Qt::Key_F4, Qt::AltModifier);
+        else if (how == "exit")
+            QTest::mouseClick(Control<QPushButton>(dlg, IDC_EXIT), Qt::LeftButton);
+        else if (how == "sysclose")
+            dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         QVERIFY(!dlg.IsRunningModal());
     });
     QCOMPARE(ended, result);

@@ -51,7 +51,8 @@ TEST(Ajustar, KeepsEmbeddedZerosAndWideWidths) {
 
 TEST(Espacios, CountsAndEmptyForZeroOrLess) {
     for (int n : {INT_MIN, -1, 0, 1, 7, 1000}) {
-        const CString esperado = n > 0 ? CString(std::string(static_cast<std::size_t>(n), ' ')) : CString();
+        const CString esperado =
+            n > 0 ? CString(std::string(static_cast<std::size_t>(n), ' ')) : CString();
         EXPECT_EQ(Espacios(n), esperado) << n;
         EXPECT_EQ(Blancos(n), esperado) << n;
     }
@@ -85,7 +86,10 @@ TEST(ReemplazarCaracter, ZeroByteStandsForTheEmptyText) {
     EXPECT_EQ(ReemplazarCaracter("a-b-c", '-', '\0'), "ab-c");    // the first "-" goes
     EXPECT_EQ(ReemplazarCaracter("a-b-c", '\0', '+'), "+a-b-c");  // empty search: in front
     EXPECT_EQ(ReemplazarCaracter("a-b-c", '\0', '\0'), "a-b-c");
-    EXPECT_EQ(ReemplazarCaracter("Espa\xF1" "a", '\xF1', 'n'), "Espana");
+    EXPECT_EQ(ReemplazarCaracter("Espa\xF1"
+                                 "a",
+                                 '\xF1', 'n'),
+              "Espana");
     // An embedded zero byte is never found: the search text is empty.
     EXPECT_EQ(ReemplazarCaracter(CString("a\0", 2), '\0', 'x'), CString("xa\0", 3));
 }
@@ -106,19 +110,30 @@ TEST(Filtros, Examples) {
         {QuitarEspaciosDobles, "QuitarEspaciosDobles", "     ", ""},
         {QuitarEspaciosDobles, "QuitarEspaciosDobles", " a", " a"},
         {QuitarEspaciosDobles, "QuitarEspaciosDobles", "a b", "a b"},
-        {QuitarEspaciosDobles, "QuitarEspaciosDobles", "a\t\tb", "a\t\tb"},  // only byte 32 is a space
+        {QuitarEspaciosDobles, "QuitarEspaciosDobles", "a\t\tb",
+         "a\t\tb"},  // only byte 32 is a space
         {SoloDigitosYEspacios, "SoloDigitosYEspacios", "A-12 3", "12 3"},
-        {SoloDigitosYEspacios, "SoloDigitosYEspacios", "\xB2\xB3\xBD 1", " 1"},  // superscripts are no digits
+        {SoloDigitosYEspacios, "SoloDigitosYEspacios", "\xB2\xB3\xBD 1",
+         " 1"},  // superscripts are no digits
         {QuitarDigitosYEspacios, "QuitarDigitosYEspacios", "A-12 3", "A-"},
         {QuitarDigitosYEspacios, "QuitarDigitosYEspacios", "\xB2 9\xA0", "\xB2\xA0"},
-        {PrimeraMayuscula, "PrimeraMayuscula", "espa\xF1" "a", "Espa\xF1" "a"},
-        {PrimeraMayuscula, "PrimeraMayuscula", "\xF1" "and\xFA", "\xF1" "and\xFA"},
+        {PrimeraMayuscula, "PrimeraMayuscula",
+         "espa\xF1"
+         "a",
+         "Espa\xF1"
+         "a"},
+        {PrimeraMayuscula, "PrimeraMayuscula",
+         "\xF1"
+         "and\xFA",
+         "\xF1"
+         "and\xFA"},
         {PrimeraMayuscula, "PrimeraMayuscula", "x", "X"},
         {PrimeraMayuscula, "PrimeraMayuscula", "", ""},
         {PrimeraMayuscula, "PrimeraMayuscula", "1a", "1a"},
         {PrimeraMayuscula, "PrimeraMayuscula", "aa", "Aa"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(c.filtro(c.texto), c.esperado) << c.nombre << "(" << c.texto << ")";
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.filtro(c.texto), c.esperado) << c.nombre << "(" << c.texto << ")";
 }
 
 TEST(Filtros, SixteenMebibytesOfSpacesNeedNoDeepStack) {

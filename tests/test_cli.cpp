@@ -2,6 +2,8 @@
 // arguments and standard input, checked on its standard output, its messages
 // and its exit status.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <moneda/moneda.h>
 
@@ -34,7 +33,8 @@ std::string ReadFile(const std::string& path) {
 Outcome Moneda(const std::vector<std::string>& args, const std::string& input = "") {
     char dir[] = "/tmp/moneda-cli-XXXXXX";
     if (mkdtemp(dir) == nullptr) return {};
-    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out", err = std::string(dir) + "/err";
+    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
+                      err = std::string(dir) + "/err";
     std::ofstream(in, std::ios::binary) << input;
 
     const pid_t pid = fork();
@@ -50,7 +50,8 @@ Outcome Moneda(const std::vector<std::string>& args, const std::string& input = 
     }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
-    Outcome run{ReadFile(out), ReadFile(err), WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
+    Outcome run{ReadFile(out), ReadFile(err),
+                WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
     std::remove(in.c_str()), std::remove(out.c_str()), std::remove(err.c_str()), rmdir(dir);
     return run;
 }
@@ -80,7 +81,8 @@ void ExpectCases(const std::vector<Case>& cases) {
             EXPECT_EQ(run.err, "") << Describe(c);
         }
         for (const std::string& m : c.messages)
-            EXPECT_NE(run.err.find(m), std::string::npos) << Describe(c) << "\nstderr: " << run.err << "\nwanted: " << m;
+            EXPECT_NE(run.err.find(m), std::string::npos)
+                << Describe(c) << "\nstderr: " << run.err << "\nwanted: " << m;
     }
 }
 
@@ -89,38 +91,66 @@ void ExpectCases(const std::vector<Case>& cases) {
 TEST(MonedaCli, Desglose) {
     ExpectCases({
         {{"desglose", "116", "--iva", "16"}, "", "100,00\t16,00\t0,00\t0,00\n", 0},
-        {{"desglose", "100", "--iva", "16", "--re", "4", "--irpf", "15"}, "", "95,24\t15,24\t3,81\t-14,29\n", 0},
+        {{"desglose", "100", "--iva", "16", "--re", "4", "--irpf", "15"},
+         "",
+         "95,24\t15,24\t3,81\t-14,29\n",
+         0},
         {{"desglose", "100", "--iva", "4", "--re", "0,5"}, "", "95,69\t3,83\t0,48\t0,00\n", 0},
-        {{"desglose", "100", "--iva", "16", "--re", "1.75", "--irpf", "18"}, "", "100,25\t16,04\t1,75\t-18,05\n", 0},
-        // The calculator's figures add up to 1.234,55; --cuadrar finds the base that gives 1.234,56.
-        {{"desglose", "1234,56", "--iva", "16", "--re", "4", "--irpf", "15"}, "",
-         "1.175,77\t188,12\t47,03\t-176,37\n", 0},
-        {{"desglose", "1234,56", "--iva", "16", "--re", "4", "--irpf", "15", "--cuadrar"}, "",
-         "1.175,78\t188,12\t47,03\t-176,37\t0,00\n", 0},
-        {{"desglose", "0,11", "--iva", "16", "--cuadrar"}, "", "0,09\t0,01\t0,00\t0,00\t-0,01\n", 0},
-        {{"desglose", "--base", "1.175,77", "--iva", "16", "--re", "4", "--irpf", "15"}, "",
-         "1.175,77\t188,12\t47,03\t-176,37\t1.234,55\n", 0},
+        {{"desglose", "100", "--iva", "16", "--re", "1.75", "--irpf", "18"},
+         "",
+         "100,25\t16,04\t1,75\t-18,05\n",
+         0},
+        // The calculator's figures add up to 1.234,55; --cuadrar finds the base that
+        // gives 1.234,56.
+        {{"desglose", "1234,56", "--iva", "16", "--re", "4", "--irpf", "15"},
+         "",
+         "1.175,77\t188,12\t47,03\t-176,37\n",
+         0},
+        {{"desglose", "1234,56", "--iva", "16", "--re", "4", "--irpf", "15", "--cuadrar"},
+         "",
+         "1.175,78\t188,12\t47,03\t-176,37\t0,00\n",
+         0},
+        {{"desglose", "0,11", "--iva", "16", "--cuadrar"},
+         "",
+         "0,09\t0,01\t0,00\t0,00\t-0,01\n",
+         0},
+        {{"desglose", "--base", "1.175,77", "--iva", "16", "--re", "4", "--irpf", "15"},
+         "",
+         "1.175,77\t188,12\t47,03\t-176,37\t1.234,55\n",
+         0},
         {{"desglose", "--iva", "16", "--", "-116"}, "", "-100,00\t-16,00\t0,00\t0,00\n", 0},
         // A lone "." before other than three digits is the decimal point.
         {{"desglose", "116.50", "--iva", "16"}, "", "100,43\t16,07\t0,00\t0,00\n", 0},
         // Rates count as typed: 9,5 % and 2,3 % are whole hundredths, not a hair below.
         {{"desglose", "1095", "--iva", "9,5"}, "", "1.000,00\t95,00\t0,00\t0,00\n", 0},
         {{"desglose", "1023", "--re", "2,3"}, "", "1.000,00\t0,00\t23,00\t0,00\n", 0},
-        {{"desglose", "--cuadrar"}, "1095\t9.5\n1023\t0\t2,3\n",
-         "1.000,00\t95,00\t0,00\t0,00\t0,00\n1.000,00\t0,00\t23,00\t0,00\t0,00\n", 0},
+        {{"desglose", "--cuadrar"},
+         "1095\t9.5\n1023\t0\t2,3\n",
+         "1.000,00\t95,00\t0,00\t0,00\t0,00\n1.000,00\t0,00\t23,00\t0,00\t0,00\n",
+         0},
         // Lines of stdin: the rates a line leaves out come from the options.
-        {{"desglose", "--iva", "16"}, "116\n232\t7\n100\t16\t4\t15\n", 
-         "100,00\t16,00\t0,00\t0,00\n216,82\t15,18\t0,00\t0,00\n95,24\t15,24\t3,81\t-14,29\n", 0},
-        {{"desglose"}, "116\t16\nabc\t16\n116\tdiez\n1\t2\t3\t4\t5\n100\t0\t0\t100\n-116,00\t16\n",
-         "100,00\t16,00\t0,00\t0,00\n\n\n\n\n-100,00\t-16,00\t0,00\t0,00\n", 1,
+        {{"desglose", "--iva", "16"},
+         "116\n232\t7\n100\t16\t4\t15\n",
+         "100,00\t16,00\t0,00\t0,00\n216,82\t15,18\t0,00\t0,00\n95,24\t15,24\t3,81\t-14,29\n",
+         0},
+        {{"desglose"},
+         "116\t16\nabc\t16\n116\tdiez\n1\t2\t3\t4\t5\n100\t0\t0\t100\n-116,00\t16\n",
+         "100,00\t16,00\t0,00\t0,00\n\n\n\n\n-100,00\t-16,00\t0,00\t0,00\n",
+         1,
          {"moneda: línea 2: importe ilegible", "moneda: línea 3: tipo de IVA ilegible",
           "moneda: línea 4: demasiados campos", "moneda: línea 5: fuera de rango"}},
-        {{"--json", "desglose", "--cuadrar"}, "1234,56\t16\t4\t15\n",
-         "{\"entrada\":\"1234,56\\t16\\t4\\t15\",\"base\":\"1.175,78\",\"iva\":\"188,12\",\"re\":\"47,03\","
-         "\"irpf\":\"-176,37\",\"descuadre\":\"0,00\"}\n", 0},
-        {{"desglose", "--json", "--base", "100", "--iva", "16"}, "",
-         "{\"entrada\":\"100\",\"base\":\"100,00\",\"iva\":\"16,00\",\"re\":\"0,00\",\"irpf\":\"0,00\","
-         "\"total\":\"116,00\"}\n", 0},
+        {{"--json", "desglose", "--cuadrar"},
+         "1234,56\t16\t4\t15\n",
+         "{\"entrada\":\"1234,56\\t16\\t4\\t15\",\"base\":\"1.175,78\",\"iva\":\"188,12\",\"re\":"
+         "\"47,03\","
+         "\"irpf\":\"-176,37\",\"descuadre\":\"0,00\"}\n",
+         0},
+        {{"desglose", "--json", "--base", "100", "--iva", "16"},
+         "",
+         "{\"entrada\":\"100\",\"base\":\"100,00\",\"iva\":\"16,00\",\"re\":\"0,00\",\"irpf\":\"0,"
+         "00\","
+         "\"total\":\"116,00\"}\n",
+         0},
         {{"desglose", "100", "--base", "--cuadrar"}, "", "", 2, {"moneda:"}},
         {{"desglose", "100", "--iva"}, "", "", 2, {"moneda:"}},
     });
@@ -136,30 +166,50 @@ TEST(MonedaCli, Letras) {
         {{"letras", "16", "--caso", "mayusculas"}, "", "DIECIS\xC3\xA9IS\n", 0},
         {{"letras", "2.500.000", "--caso", "iniciales"}, "", "dos Millones quinientos Mil\n", 0},
         {{"letras", "--", "-5"}, "", "menos cinco\n", 0},
-        {{"letras"}, "1\n2x\n1.00\n9223372036854775808\n3\n", "uno\n\n\n\ntres\n", 1,
+        {{"letras"},
+         "1\n2x\n1.00\n9223372036854775808\n3\n",
+         "uno\n\n\n\ntres\n",
+         1,
          {"moneda: línea 2: número entero ilegible", "moneda: línea 3:", "moneda: línea 4:"}},
-        {{"--json", "letras", "--genero", "femenino"}, "1\n", "{\"entrada\":\"1\",\"letras\":\"una\"}\n", 0},
+        {{"--json", "letras", "--genero", "femenino"},
+         "1\n",
+         "{\"entrada\":\"1\",\"letras\":\"una\"}\n",
+         0},
         {{"letras", "1", "--genero", "neutro"}, "", "", 2, {"moneda:"}},
     });
 }
 
 TEST(MonedaCli, Importe) {
     ExpectCases({
-        {{"importe", "1234,56"}, "", "mil doscientos treinta y cuatro Euros con cincuenta y seis c\xC3\xA9ntimos\n", 0},
+        {{"importe", "1234,56"},
+         "",
+         "mil doscientos treinta y cuatro Euros con cincuenta y seis c\xC3\xA9ntimos\n",
+         0},
         {{"importe", "0,21"}, "", "veintiun c\xC3\xA9ntimos\n", 0},
         {{"importe", "0"}, "", "cero Euros\n", 0},
-        {{"importe", "116.50"}, "", "ciento diecis\xC3\xA9is Euros con cincuenta c\xC3\xA9ntimos\n", 0},
+        {{"importe", "116.50"},
+         "",
+         "ciento diecis\xC3\xA9is Euros con cincuenta c\xC3\xA9ntimos\n",
+         0},
         // The euro sign in UTF-8 is the code page's byte 0x80, which the reader takes.
         {{"importe", "\xE2\x82\xAC 21"}, "", "veintiun Euros\n", 0},
         {{"importe", "6,01", "--pesetas"}, "", "mil pesetas\n", 0},
         {{"importe", "--pesetas", "--", "-6,01"}, "", "menos mil pesetas\n", 0},
-        {{"importe", "--pesetas", "20000000"}, "", "\n", 1, {"moneda: argumento 1: fuera del rango de las pesetas"}},
-        {{"importe"}, "17\n1,5 \xE2\x82\xBD\nabc\n\xFF\n0,50\n",
-         "diecisiete Euros\n\n\n\ncincuenta c\xC3\xA9ntimos\n", 1,
+        {{"importe", "--pesetas", "20000000"},
+         "",
+         "\n",
+         1,
+         {"moneda: argumento 1: fuera del rango de las pesetas"}},
+        {{"importe"},
+         "17\n1,5 \xE2\x82\xBD\nabc\n\xFF\n0,50\n",
+         "diecisiete Euros\n\n\n\ncincuenta c\xC3\xA9ntimos\n",
+         1,
          {"moneda: línea 2: el carácter U+20BD", "moneda: línea 3: importe ilegible",
           "moneda: línea 4: bytes que no son UTF-8"}},
-        {{"--json", "importe"}, "0,5\n",
-         "{\"entrada\":\"0,5\",\"letras\":\"cincuenta c\xC3\xA9ntimos\"}\n", 0},
+        {{"--json", "importe"},
+         "0,5\n",
+         "{\"entrada\":\"0,5\",\"letras\":\"cincuenta c\xC3\xA9ntimos\"}\n",
+         0},
     });
 }
 
@@ -172,12 +222,17 @@ TEST(MonedaCli, Texto) {
         {{"texto", "1000", "--euros"}, "", "6,01\n", 0},
         {{"texto", "--euros", "--", "-1000"}, "", "-6,01\n", 0},
         // "1.2" reads with its "." as the decimal point: 1,20 euros.
-        {{"texto", "--pesetas"}, "1\n30.000.000\n1.2\n1.2.3,4\n", "166\n\n200\n\n", 1,
+        {{"texto", "--pesetas"},
+         "1\n30.000.000\n1.2\n1.2.3,4\n",
+         "166\n\n200\n\n",
+         1,
          {"moneda: línea 2: fuera del rango", "moneda: línea 4: importe ilegible"}},
         {{"texto", "1.234", "116.50"}, "", "1.234,00\n116,50\n", 0},
         {{"texto", "1", "--pesetas", "--euros"}, "", "", 2, {"moneda:"}},
-        {{"--json", "texto"}, "\xE2\x82\xAC 1.234,5\n",
-         "{\"entrada\":\"\xE2\x82\xAC 1.234,5\",\"texto\":\"1.234,50\"}\n", 0},
+        {{"--json", "texto"},
+         "\xE2\x82\xAC 1.234,5\n",
+         "{\"entrada\":\"\xE2\x82\xAC 1.234,5\",\"texto\":\"1.234,50\"}\n",
+         0},
     });
 }
 
@@ -185,12 +240,19 @@ TEST(MonedaCli, Fecha) {
     ExpectCases({
         {{"fecha", "2004-03-05"}, "", "05/03/2004\n", 0},
         {{"fecha", "2005-01-01", "--letras"}, "", "uno de enero del  dos mil cinco\n", 0},
-        {{"fecha", "1999-12-31", "--letras"}, "",
-         "treinta y uno de diciembre de  mil novecientos noventa y nueve\n", 0},
-        {{"fecha"}, "2024-02-29\n2023-02-29\n5/3/2004\n0099-01-01\n", "29/02/2024\n\n\n\n", 1,
+        {{"fecha", "1999-12-31", "--letras"},
+         "",
+         "treinta y uno de diciembre de  mil novecientos noventa y nueve\n",
+         0},
+        {{"fecha"},
+         "2024-02-29\n2023-02-29\n5/3/2004\n0099-01-01\n",
+         "29/02/2024\n\n\n\n",
+         1,
          {"moneda: línea 2: fecha ilegible o inexistente", "moneda: línea 3:", "moneda: línea 4:"}},
-        {{"--json", "fecha", "--letras"}, "2021-03-21\n",
-         "{\"entrada\":\"2021-03-21\",\"fecha\":\"veintiuno de marzo del  dos mil veintiuno\"}\n", 0},
+        {{"--json", "fecha", "--letras"},
+         "2021-03-21\n",
+         "{\"entrada\":\"2021-03-21\",\"fecha\":\"veintiuno de marzo del  dos mil veintiuno\"}\n",
+         0},
     });
 }
 
@@ -199,21 +261,39 @@ TEST(MonedaCli, Nif) {
         {{"nif", "12345678"}, "", "Z\n", 0},
         {{"nif", "12.345.678", "1 234-567"}, "", "Z\nL\n", 0},
         {{"nif", "0", "23", "22"}, "", "T\nT\nE\n", 0},
-        {{"nif"}, "12345678\n123456789\n.5\n-5\n00000023\n", "Z\n\n\n\nT\n", 1,
+        {{"nif"},
+         "12345678\n123456789\n.5\n-5\n00000023\n",
+         "Z\n\n\n\nT\n",
+         1,
          {"moneda: línea 2: número de DNI ilegible", "moneda: línea 3:", "moneda: línea 4:"}},
         {{"--json", "nif", "12345678"}, "", "{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 0},
-        {{"--json", "nif"}, "1,5\n12345678\n", "\n{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n", 1,
+        {{"--json", "nif"},
+         "1,5\n12345678\n",
+         "\n{\"entrada\":\"12345678\",\"letra\":\"Z\"}\n",
+         1,
          {"moneda: línea 1: número de DNI ilegible"}},
         // A text with a letter is a whole NIF, checked in every form it takes.
-        {{"nif", "12345678Z", "12.345.678-z", "K1234567L", "X1234567L", "Y1234567X", "A58818501"}, "",
-         "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n", 0},
-        {{"nif", "12345678A", "K1234567Z", "abc"}, "", "inv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n", 1},
+        {{"nif", "12345678Z", "12.345.678-z", "K1234567L", "X1234567L", "Y1234567X", "A58818501"},
+         "",
+         "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido"
+         "\n",
+         0},
+        {{"nif", "12345678A", "K1234567Z", "abc"},
+         "",
+         "inv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n",
+         1},
         // Letters and checks in one batch: a bad line, an invalid NIF, and the exit status 1.
-        {{"nif"}, "12345678\nX1234567L\n\xE2\x86\x92\nX1234567A\n", "Z\nv\xC3\xA1lido\n\ninv\xC3\xA1lido\n", 1,
+        {{"nif"},
+         "12345678\nX1234567L\n\xE2\x86\x92\nX1234567A\n",
+         "Z\nv\xC3\xA1lido\n\ninv\xC3\xA1lido\n",
+         1,
          {"moneda: línea 3: el carácter U+2192"}},
-        {{"--json", "nif"}, "12345678Z\n12345678A\n23\n",
-         "{\"entrada\":\"12345678Z\",\"valido\":true}\n{\"entrada\":\"12345678A\",\"valido\":false}\n"
-         "{\"entrada\":\"23\",\"letra\":\"T\"}\n", 1},
+        {{"--json", "nif"},
+         "12345678Z\n12345678A\n23\n",
+         "{\"entrada\":\"12345678Z\",\"valido\":true}\n{\"entrada\":\"12345678A\",\"valido\":false}"
+         "\n"
+         "{\"entrada\":\"23\",\"letra\":\"T\"}\n",
+         1},
     });
 }
 
@@ -225,34 +305,51 @@ TEST(MonedaCli, Cif) {
         {{"cif", "P1234567D"}, "", "v\xC3\xA1lido\tCorporaci\xC3\xB3n Local\n", 0},
         {{"cif", "A12345675"}, "", "inv\xC3\xA1lido\t" + anonima + "\n", 1},
         {{"cif", "P1234567d"}, "", "inv\xC3\xA1lido\tCorporaci\xC3\xB3n Local\n", 1},
-        {{"cif"}, "A12345674\n\xE2\x86\x92\nb12345674\n",
-         "v\xC3\xA1lido\t" + anonima + "\n\nv\xC3\xA1lido\tSociedad de Responsabiliad Limitada\n", 1,
+        {{"cif"},
+         "A12345674\n\xE2\x86\x92\nb12345674\n",
+         "v\xC3\xA1lido\t" + anonima + "\n\nv\xC3\xA1lido\tSociedad de Responsabiliad Limitada\n",
+         1,
          {"moneda: línea 2: el carácter U+2192"}},
-        {{"--json", "cif"}, "A12345674\nA12345675\n",
-         "{\"entrada\":\"A12345674\",\"tipo\":\"" + anonima + "\",\"valido\":true}\n"
-         "{\"entrada\":\"A12345675\",\"tipo\":\"" + anonima + "\",\"valido\":false}\n", 1},
+        {{"--json", "cif"},
+         "A12345674\nA12345675\n",
+         "{\"entrada\":\"A12345674\",\"tipo\":\"" + anonima +
+             "\",\"valido\":true}\n"
+             "{\"entrada\":\"A12345675\",\"tipo\":\"" +
+             anonima + "\",\"valido\":false}\n",
+         1},
     });
 }
 
 TEST(MonedaCli, CccAndNss) {
     ExpectCases({
         {{"ccc", "2100 0813 61 0123456789"}, "", "v\xC3\xA1lido\n", 0},
-        {{"ccc"}, "21000813610123456789\n2100-0813-62-0123456789\n2100 0813 61\n2100081361012345678:\n",
-         "v\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n", 1},
-        {{"--json", "ccc", "2100 0813 61 0123456789"}, "",
-         "{\"entrada\":\"2100 0813 61 0123456789\",\"valido\":true}\n", 0},
-        {{"nss", "28 1234567 42", "28/01234567/42", "281234567840"}, "",
-         "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n", 0},
+        {{"ccc"},
+         "21000813610123456789\n2100-0813-62-0123456789\n2100 0813 61\n2100081361012345678:\n",
+         "v\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n",
+         1},
+        {{"--json", "ccc", "2100 0813 61 0123456789"},
+         "",
+         "{\"entrada\":\"2100 0813 61 0123456789\",\"valido\":true}\n",
+         0},
+        {{"nss", "28 1234567 42", "28/01234567/42", "281234567840"},
+         "",
+         "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n",
+         0},
         {{"nss", "1234567890"}, "", "inv\xC3\xA1lido\n", 1},
     });
 }
 
 TEST(MonedaCli, Nie) {
     ExpectCases({
-        {{"nie", "X1234567L", "y-1234567-x", "Z 1234567 R"}, "", "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n", 0},
+        {{"nie", "X1234567L", "y-1234567-x", "Z 1234567 R"},
+         "",
+         "v\xC3\xA1lido\nv\xC3\xA1lido\nv\xC3\xA1lido\n",
+         0},
         // Wrong letter, a DNI, a K form, no letter: none is a NIE.
-        {{"nie"}, "X1234567A\n12345678Z\nK1234567L\nX1234567\n\xFF\n",
-         "inv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n\n", 1,
+        {{"nie"},
+         "X1234567A\n12345678Z\nK1234567L\nX1234567\n\xFF\n",
+         "inv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\ninv\xC3\xA1lido\n\n",
+         1,
          {"moneda: línea 5: bytes que no son UTF-8"}},
         {{"--json", "nie", "X1234567L"}, "", "{\"entrada\":\"X1234567L\",\"valido\":true}\n", 0},
     });
@@ -262,16 +359,23 @@ TEST(MonedaCli, Iban) {
     const std::string valido = "v\xC3\xA1lido\t", invalido = "inv\xC3\xA1lido\t";
     ExpectCases({
         {{"iban", "es9121000418450200051332"}, "", valido + "ES91 2100 0418 4502 0005 1332\n", 0},
-        {{"iban", "GB82 WEST 1234 5698 7654 32", "DE89-3704-0044-0532-0130-00"}, "",
-         valido + "GB82 WEST 1234 5698 7654 32\n" + valido + "DE89 3704 0044 0532 0130 00\n", 0},
+        {{"iban", "GB82 WEST 1234 5698 7654 32", "DE89-3704-0044-0532-0130-00"},
+         "",
+         valido + "GB82 WEST 1234 5698 7654 32\n" + valido + "DE89 3704 0044 0532 0130 00\n",
+         0},
         // A changed digit, a Spanish IBAN whose CCC fails although mod 97 holds, too short.
-        {{"iban"}, "ES9121000418450200051333\nES2921000418460200051332\nES91\n\xE2\x86\x92\n",
-         invalido + "ES91 2100 0418 4502 0005 1333\n" + invalido + "ES29 2100 0418 4602 0005 1332\n" + invalido +
-             "ES91\n\n",
-         1, {"moneda: línea 4: el carácter U+2192"}},
-        {{"--json", "iban"}, "ES91 2100 0418 4502 0005 1332\n",
-         "{\"entrada\":\"ES91 2100 0418 4502 0005 1332\",\"iban\":\"ES91 2100 0418 4502 0005 1332\","
-         "\"valido\":true}\n", 0},
+        {{"iban"},
+         "ES9121000418450200051333\nES2921000418460200051332\nES91\n\xE2\x86\x92\n",
+         invalido + "ES91 2100 0418 4502 0005 1333\n" + invalido +
+             "ES29 2100 0418 4602 0005 1332\n" + invalido + "ES91\n\n",
+         1,
+         {"moneda: línea 4: el carácter U+2192"}},
+        {{"--json", "iban"},
+         "ES91 2100 0418 4502 0005 1332\n",
+         "{\"entrada\":\"ES91 2100 0418 4502 0005 1332\",\"iban\":\"ES91 2100 0418 4502 0005 "
+         "1332\","
+         "\"valido\":true}\n",
+         0},
     });
 }
 
@@ -283,12 +387,15 @@ TEST(MonedaCli, UsageVersionAndHelp) {
     });
     const Outcome help = Moneda({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss", "nie", "iban"})
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc",
+                             "nss", "nie", "iban"})
         EXPECT_NE(help.out.find(name), std::string::npos) << name;
-    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc", "nss", "nie", "iban"}) {
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc",
+                             "nss", "nie", "iban"}) {
         const Outcome sub = Moneda({name, "--help"});
         EXPECT_EQ(sub.status, 0) << name;
-        EXPECT_NE(sub.out.find("$ moneda " + std::string(name)), std::string::npos) << name << " has no example";
+        EXPECT_NE(sub.out.find("$ moneda " + std::string(name)), std::string::npos)
+            << name << " has no example";
     }
 }
 
@@ -300,8 +407,15 @@ TEST(MonedaCli, Streaming) {
         {{"cif"}, "", "", 0},
         {{"cif"}, "A12345674", valid, 0},
         {{"cif"}, "A12345674\r\nA12345674\r\n", valid + valid, 0},
-        {{"cif"}, "\xEF\xBB\xBF" "A12345674\n", valid, 0},
-        {{"cif"}, "A12345674\n" + std::string(3 << 20, '7') + "\nA12345674\n", valid + "\n" + valid, 1,
+        {{"cif"},
+         "\xEF\xBB\xBF"
+         "A12345674\n",
+         valid,
+         0},
+        {{"cif"},
+         "A12345674\n" + std::string(3 << 20, '7') + "\nA12345674\n",
+         valid + "\n" + valid,
+         1,
          {"moneda: línea 2: línea de más de 1048576 bytes"}},
     });
 
@@ -312,7 +426,8 @@ TEST(MonedaCli, Streaming) {
     }
     const Outcome run = Moneda({"nif"}, input);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.out == expected) << "the answers of a long batch differ from the letters of its numbers";
+    EXPECT_TRUE(run.out == expected)
+        << "the answers of a long batch differ from the letters of its numbers";
 }
 
 namespace {
@@ -342,10 +457,12 @@ std::vector<std::vector<std::string>> Rows(const std::string& out) {
 // the same rates, gives that total within a cent; and the base of --cuadrar
 // gives it exactly whenever no miss is stated.
 TEST(MonedaCli, DesgloseRoundTrip) {
-    const char* rates[] = {"16\t0\t0", "16\t4\t15", "7\t1\t0", "4\t0,5\t18", "16\t1,75\t15", "0\t0\t15"};
+    const char* rates[] = {"16\t0\t0",   "16\t4\t15",    "7\t1\t0",
+                           "4\t0,5\t18", "16\t1,75\t15", "0\t0\t15"};
     std::vector<std::string> totals;
     for (long long cents = 1; cents < 3'000'000; cents = cents * 7 / 5 + 13) {
-        totals.push_back(std::to_string(cents / 100) + "," + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100));
+        totals.push_back(std::to_string(cents / 100) + "," + (cents % 100 < 10 ? "0" : "") +
+                         std::to_string(cents % 100));
     }
     std::string input;
     for (const char* r : rates)
@@ -370,7 +487,9 @@ TEST(MonedaCli, DesgloseRoundTrip) {
     ASSERT_EQ(back.size(), wanted.size());
     ASSERT_EQ(balancedBack.size(), wanted.size());
     for (std::size_t k = 0; k < wanted.size(); ++k) {
-        EXPECT_LE(std::llabs(Cents(back[k].at(4)) - wanted[k]), 1) << "line " << k + 1 << " base " << shown[k][0];
-        EXPECT_EQ(Cents(balancedBack[k].at(4)) - wanted[k], Cents(balanced[k].at(4))) << "line " << k + 1;
+        EXPECT_LE(std::llabs(Cents(back[k].at(4)) - wanted[k]), 1)
+            << "line " << k + 1 << " base " << shown[k][0];
+        EXPECT_EQ(Cents(balancedBack[k].at(4)) - wanted[k], Cents(balanced[k].at(4)))
+            << "line " << k + 1;
     }
 }

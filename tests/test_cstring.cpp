@@ -45,13 +45,19 @@ TEST(CString, FindGivesFirstPositionOrMinusOne) {
 }
 
 TEST(CString, CasingChangesOnlyAsciiLetters) {
-    CString text("Diecis\xE9is \xF1" "and\xFA 12");
+    CString text(
+        "Diecis\xE9is \xF1"
+        "and\xFA 12");
     CString upper = text;
     upper.MakeUpper();
-    EXPECT_EQ(upper, "DIECIS\xE9IS \xF1" "AND\xFA 12");
+    EXPECT_EQ(upper,
+              "DIECIS\xE9IS \xF1"
+              "AND\xFA 12");
     CString lower = upper;
     lower.MakeLower();
-    EXPECT_EQ(lower, "diecis\xE9is \xF1" "and\xFA 12");
+    EXPECT_EQ(lower,
+              "diecis\xE9is \xF1"
+              "and\xFA 12");
 }
 
 TEST(CString, ConcatenationAndCharacterFormatting) {

@@ -9,7 +9,8 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
-void ExpectCurrency(const COleCurrency& c, std::int64_t count, COleCurrency::CurrencyStatus status) {
+void ExpectCurrency(const COleCurrency& c, std::int64_t count,
+                    COleCurrency::CurrencyStatus status) {
     EXPECT_EQ(c.m_cur, count);
     EXPECT_EQ(c.m_status, status);
 }
@@ -36,7 +37,8 @@ TEST(COleCurrency, MultiplicationChecksTheRange) {
     ExpectCurrency(COleCurrency::FromCount(kMin) * 1, kMin, COleCurrency::valid);
     ExpectCurrency(COleCurrency::FromCount(kMax) * 0, 0, COleCurrency::valid);
     // A value that is not valid passes through unchanged.
-    ExpectCurrency(COleCurrency::FromCount(kMin, COleCurrency::invalid) * 0, kMin, COleCurrency::invalid);
+    ExpectCurrency(COleCurrency::FromCount(kMin, COleCurrency::invalid) * 0, kMin,
+                   COleCurrency::invalid);
     ExpectCurrency(COleCurrency::FromCount(9, COleCurrency::null) * 2, 9, COleCurrency::null);
 }
 
@@ -46,17 +48,20 @@ TEST(COleCurrency, DivisionTruncatesTowardZero) {
     ExpectCurrency(COleCurrency::FromCount(7) / -2, -3, COleCurrency::valid);
     ExpectCurrency(COleCurrency::FromCount(123) / 0, kMin, COleCurrency::invalid);
     ExpectCurrency(COleCurrency::FromCount(kMin) / -1, kMin, COleCurrency::invalid);
-    ExpectCurrency(COleCurrency::FromCount(kMin, COleCurrency::invalid) / 5, kMin, COleCurrency::invalid);
+    ExpectCurrency(COleCurrency::FromCount(kMin, COleCurrency::invalid) / 5, kMin,
+                   COleCurrency::invalid);
 }
 
 TEST(COleCurrency, SubtractionStatusAndWrapping) {
     ExpectCurrency(COleCurrency() - COleCurrency::FromCount(14), -14, COleCurrency::valid);
-    ExpectCurrency(COleCurrency::FromCount(5) - COleCurrency::FromCount(1, COleCurrency::invalid), 0,
-                   COleCurrency::invalid);
-    ExpectCurrency(COleCurrency::FromCount(5, COleCurrency::invalid) - COleCurrency::FromCount(1, COleCurrency::null),
+    ExpectCurrency(COleCurrency::FromCount(5) - COleCurrency::FromCount(1, COleCurrency::invalid),
+                   0, COleCurrency::invalid);
+    ExpectCurrency(COleCurrency::FromCount(5, COleCurrency::invalid) -
+                       COleCurrency::FromCount(1, COleCurrency::null),
                    0, COleCurrency::null);
     ExpectCurrency(COleCurrency() - COleCurrency::FromCount(kMin), kMin, COleCurrency::invalid);
-    ExpectCurrency(COleCurrency::FromCount(kMax) - COleCurrency::FromCount(-1), kMin, COleCurrency::invalid);
+    ExpectCurrency(COleCurrency::FromCount(kMax) - COleCurrency::FromCount(-1), kMin,
+                   COleCurrency::invalid);
 }
 
 TEST(COleCurrency, ParseCurrencyReportsFailures) {

@@ -22,7 +22,8 @@ COleCurrency Count(std::int64_t count) { return COleCurrency::FromCount(count); 
 
 template <typename Format>
 void ExpectTexts(Format format, const std::vector<AmountCase>& cases) {
-    for (const AmountCase& c : cases) EXPECT_EQ(format(Count(c.count)), c.text) << "count " << c.count;
+    for (const AmountCase& c : cases)
+        EXPECT_EQ(format(Count(c.count)), c.text) << "count " << c.count;
 }
 
 // Records every message instead of showing it.
@@ -44,33 +45,60 @@ private:
 }  // namespace
 
 TEST(MonedaATexto, RoundsCentsHalfUpOnTheMagnitude) {
-    ExpectTexts([](COleCurrency v) { return MonedaATexto(v); }, {
-        {0, "0,00"}, {1000000, "100,00"}, {12345678950, "1.234.567,90"}, {9999950, "1.000,00"},
-        {9999949, "999,99"}, {-123456, "-12,35"}, {-50, "-0,01"}, {-49, "-0,00"},
-        {kMin, "-922.337.203.685.477,58"}, {kMax, "922.337.203.685.477,58"},
-        {99999999999950, "10.000.000.000,00"},
-    });
+    ExpectTexts([](COleCurrency v) { return MonedaATexto(v); },
+                {
+                    {0, "0,00"},
+                    {1000000, "100,00"},
+                    {12345678950, "1.234.567,90"},
+                    {9999950, "1.000,00"},
+                    {9999949, "999,99"},
+                    {-123456, "-12,35"},
+                    {-50, "-0,01"},
+                    {-49, "-0,00"},
+                    {kMin, "-922.337.203.685.477,58"},
+                    {kMax, "922.337.203.685.477,58"},
+                    {99999999999950, "10.000.000.000,00"},
+                });
 }
 
 TEST(MonedaATexto, WholeUnitsPeseta166Conversions) {
-    ExpectTexts(MonedaATextoEntero, {{9999950, "1.000"}, {12345678, "1.234"}, {9949, "0"}, {-4000, "-0"}});
+    ExpectTexts(MonedaATextoEntero,
+                {{9999950, "1.000"}, {12345678, "1.234"}, {9949, "0"}, {-4000, "-0"}});
     ExpectTexts(EurosAPesetasTexto, {
-        {10000, "166"}, {60100, "998"}, {10000000, "166.000"}, {-60100, "-998"},
-        {30, "1"}, {90, "1"}, {91, "2"}, {kMax, "-922.337.203.685.478"},
-    });
+                                        {10000, "166"},
+                                        {60100, "998"},
+                                        {10000000, "166.000"},
+                                        {-60100, "-998"},
+                                        {30, "1"},
+                                        {90, "1"},
+                                        {91, "2"},
+                                        {kMax, "-922.337.203.685.478"},
+                                    });
     ExpectTexts(PesetasAEurosTexto, {
-        {1660000, "1,00"}, {10000000, "6,02"}, {100000000, "60,24"}, {10000, "0,01"},
-        {5000, "0,00"}, {-10000000, "-6,02"},
-    });
+                                        {1660000, "1,00"},
+                                        {10000000, "6,02"},
+                                        {100000000, "60,24"},
+                                        {10000, "0,01"},
+                                        {5000, "0,00"},
+                                        {-10000000, "-6,02"},
+                                    });
 }
 
 TEST(RedondearMoneda, HalfAwayFromZeroToWholeCents) {
     const std::vector<std::pair<std::int64_t, std::int64_t>> cases{
-        {10049, 10000}, {10050, 10100}, {19950, 20000}, {-19950, -20000}, {-10049, -10000},
-        {-50, -100}, {1234567, 1234600}, {0, 0},
+        {10049, 10000},
+        {10050, 10100},
+        {19950, 20000},
+        {-19950, -20000},
+        {-10049, -10000},
+        {-50, -100},
+        {1234567, 1234600},
+        {0, 0},
         // Whole units beyond 32 bits are kept.
-        {500000000009950, 500000000010000}, {-500000000009950, -500000000010000},
-        {kMax, 9223372036854775800}, {kMin, -9223372036854775800},
+        {500000000009950, 500000000010000},
+        {-500000000009950, -500000000010000},
+        {kMax, 9223372036854775800},
+        {kMin, -9223372036854775800},
     };
     for (auto [in, out] : cases) {
         COleCurrency rounded = RedondearMoneda(COleCurrency::FromCount(in, COleCurrency::invalid));
@@ -85,13 +113,20 @@ TEST(EnteroATexto, GroupsAndStars) {
         int sinRelleno, ancho;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{
-             {0, 1, 10, "0"}, {1234, 1, 10, "1.234"}, {-1234567, 1, 10, "-1.234.567"},
-             {123456789012345, 1, 10, "123.456.789.012.345"},
-             {1234567890123456, 1, 10, "1234.567.890.123.456"},
-             {1234, 0, 10, "*******1.234"}, {0, 0, 10, "**********0"}, {1234567, 0, 3, "1.234.567"},
-             {-5, 0, 3, "***-5"}, {5, 0, 1, "*5"}, {5, 0, 0, "5"}, {5, 0, -100, "5"},
-             {kMin, 1, 10, "-9223372.036.854.775.808"}, {kMax, 1, 10, "9223372.036.854.775.807"}}) {
+    for (const Case& c : std::vector<Case>{{0, 1, 10, "0"},
+                                           {1234, 1, 10, "1.234"},
+                                           {-1234567, 1, 10, "-1.234.567"},
+                                           {123456789012345, 1, 10, "123.456.789.012.345"},
+                                           {1234567890123456, 1, 10, "1234.567.890.123.456"},
+                                           {1234, 0, 10, "*******1.234"},
+                                           {0, 0, 10, "**********0"},
+                                           {1234567, 0, 3, "1.234.567"},
+                                           {-5, 0, 3, "***-5"},
+                                           {5, 0, 1, "*5"},
+                                           {5, 0, 0, "5"},
+                                           {5, 0, -100, "5"},
+                                           {kMin, 1, 10, "-9223372.036.854.775.808"},
+                                           {kMax, 1, 10, "9223372.036.854.775.807"}}) {
         EXPECT_EQ(EnteroATexto(c.value, c.sinRelleno, c.ancho), c.text) << c.value;
     }
     EXPECT_EQ(EnteroATexto(-2147483647 - 1, 1, 10), "-2.147.483.648");
@@ -115,8 +150,15 @@ TEST(EnteroACifrasYRellenarCeros, PlainDigitsAndZeroFill) {
 TEST(TextoAMoneda, ReadsUserTextAndGivesZeroWithoutMessageOnFailure) {
     MessageRecorder recorder;
     const std::vector<AmountCase> cases{
-        {0, ""}, {0, "abc"}, {0, "   "}, {0, "1.2.3"}, {12000, "1.2"}, {0, "99999999999999999999"},
-        {1160000, "116,00"}, {12345670, "1234,567"}, {-1160000, "-116,00"},
+        {0, ""},
+        {0, "abc"},
+        {0, "   "},
+        {0, "1.2.3"},
+        {12000, "1.2"},
+        {0, "99999999999999999999"},
+        {1160000, "116,00"},
+        {12345670, "1234,567"},
+        {-1160000, "-116,00"},
     };
     for (const AmountCase& c : cases) {
         COleCurrency amount = TextoAMoneda(c.text);

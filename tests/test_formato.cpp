@@ -44,42 +44,59 @@ std::string Reference32(double value) {
 }  // namespace
 
 TEST(DoubleATexto, TruncatesToTwoDecimalsWithGroups) {
-    ExpectDoubleATexto(1, 10, {
-        {0, "0,00"}, {0.05, "0,05"}, {0.12, "0,12"}, {0.29, "0,28"}, {1.239, "1,23"},
-        {100, "100,00"}, {1234.5, "1.234,50"}, {-1234.56, "-1.234,56"}, {-0.5, "-0,50"},
-        {1234567.891, "1.234.567,89"}, {21474836.47, "21.474.836,47"}, {-0.01, "-0,01"},
-    });
+    ExpectDoubleATexto(1, 10,
+                       {
+                           {0, "0,00"},
+                           {0.05, "0,05"},
+                           {0.12, "0,12"},
+                           {0.29, "0,28"},
+                           {1.239, "1,23"},
+                           {100, "100,00"},
+                           {1234.5, "1.234,50"},
+                           {-1234.56, "-1.234,56"},
+                           {-0.5, "-0,50"},
+                           {1234567.891, "1.234.567,89"},
+                           {21474836.47, "21.474.836,47"},
+                           {-0.01, "-0,01"},
+                       });
 }
 
 TEST(DoubleATexto, StarsInFrontOfTheSign) {
-    ExpectDoubleATexto(0, 10, {
-        {0, "********0,00"}, {1234.5, "*****1.234,50"}, {-1234.56, "*****-1.234,56"},
-        {1234567.891, "**1.234.567,89"},
-    });
+    ExpectDoubleATexto(0, 10,
+                       {
+                           {0, "********0,00"},
+                           {1234.5, "*****1.234,50"},
+                           {-1234.56, "*****-1.234,56"},
+                           {1234567.891, "**1.234.567,89"},
+                       });
     // No star once the digits outnumber the width; one when they equal it.
     ExpectDoubleATexto(0, 6, {{1234.5, "*1.234,50"}, {12345.6, "12.345,60"}});
     ExpectDoubleATexto(0, -5, {{1, "1,00"}});
 }
 
 TEST(DoubleATexto, TinyNegativesKeepTheirSign) {
-    ExpectDoubleATexto(1, 0, {{-0.0, "0,00"}, {-0.001, "-0,00"}, {-0.0099, "-0,00"},
-                              {-std::numeric_limits<double>::denorm_min(), "-0,00"}});
+    ExpectDoubleATexto(1, 0,
+                       {{-0.0, "0,00"},
+                        {-0.001, "-0,00"},
+                        {-0.0099, "-0,00"},
+                        {-std::numeric_limits<double>::denorm_min(), "-0,00"}});
     ExpectDoubleATexto(0, 4, {{-0.001, "**-0,00"}});
 }
 
 TEST(DoubleATexto, BeyondThirtyTwoBitsGroupsAllTheWay) {
-    ExpectDoubleATexto(1, 0, {
-        {21474836.48, "21.474.836,48"},
-        {-21474836.48, "-21.474.836,48"},
-        {1e12, "1.000.000.000.000,00"},
-        {123456789012.34, "123.456.789.012,34"},
-        {1e15, "1.000.000.000.000.000,00"},
-        // Magnitudes whose cents pass 2^64 are whole; their exact digits show.
-        {1e17, "100.000.000.000.000.000,00"},
-        {1e18, "1.000.000.000.000.000.000,00"},
-        {-1e20, "-100.000.000.000.000.000.000,00"},
-        {std::ldexp(1.0, 70), "1.180.591.620.717.411.303.424,00"},
-    });
+    ExpectDoubleATexto(1, 0,
+                       {
+                           {21474836.48, "21.474.836,48"},
+                           {-21474836.48, "-21.474.836,48"},
+                           {1e12, "1.000.000.000.000,00"},
+                           {123456789012.34, "123.456.789.012,34"},
+                           {1e15, "1.000.000.000.000.000,00"},
+                           // Magnitudes whose cents pass 2^64 are whole; their exact digits show.
+                           {1e17, "100.000.000.000.000.000,00"},
+                           {1e18, "1.000.000.000.000.000.000,00"},
+                           {-1e20, "-100.000.000.000.000.000.000,00"},
+                           {std::ldexp(1.0, 70), "1.180.591.620.717.411.303.424,00"},
+                       });
     const std::string largest = DoubleATexto(std::numeric_limits<double>::max(), 1, 0).Str();
     EXPECT_EQ(largest.substr(0, 8), "179.769.");
     EXPECT_EQ(largest.substr(largest.size() - 7), ".368,00");
@@ -104,8 +121,14 @@ TEST(EnteroATextoCeros, ZeroFilledGroupedText) {
         int value, n;
         const char* text;
     } cases[] = {
-        {5, 3, "005"}, {0, 2, "00"}, {1234, 8, "0001.234"}, {-1234, 8, "00-1.234"},
-        {1234567, 4, ".567"}, {12, 0, ""}, {kIntMin, 16, "00-2.147.483.648"}, {7, -3, ""},
+        {5, 3, "005"},
+        {0, 2, "00"},
+        {1234, 8, "0001.234"},
+        {-1234, 8, "00-1.234"},
+        {1234567, 4, ".567"},
+        {12, 0, ""},
+        {kIntMin, 16, "00-2.147.483.648"},
+        {7, -3, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnteroATextoCeros(c.value, c.n), c.text) << c.value << ", " << c.n;
@@ -117,11 +140,22 @@ struct DivisionCase {
 
 TEST(IntegerDivision, TruncatesTowardZeroAndRoundsHalfUpWhenPositive) {
     const DivisionCase cases[] = {
-        {7, 2, 3, 1, 4},      {-7, 2, -3, -1, -3},  {7, -2, -3, 1, -3},   {-7, -2, 3, -1, 4},
-        {5, 3, 1, 2, 2},      {4, 3, 1, 1, 1},      {23, 23, 1, 0, 1},    {0, 5, 0, 0, 0},
-        {1, 2, 0, 1, 1},      {-1, 2, 0, -1, 0},    {2, 3, 0, 2, 1},      {1, 3, 0, 1, 0},
-        {kIntMax, 2, 1073741823, 1, 1073741824},    {kIntMin, 2, -1073741824, 0, -1073741824},
-        {kIntMax, kIntMax, 1, 0, 1},                {kIntMin, kIntMax, -1, -1, -1},
+        {7, 2, 3, 1, 4},
+        {-7, 2, -3, -1, -3},
+        {7, -2, -3, 1, -3},
+        {-7, -2, 3, -1, 4},
+        {5, 3, 1, 2, 2},
+        {4, 3, 1, 1, 1},
+        {23, 23, 1, 0, 1},
+        {0, 5, 0, 0, 0},
+        {1, 2, 0, 1, 1},
+        {-1, 2, 0, -1, 0},
+        {2, 3, 0, 2, 1},
+        {1, 3, 0, 1, 0},
+        {kIntMax, 2, 1073741823, 1, 1073741824},
+        {kIntMin, 2, -1073741824, 0, -1073741824},
+        {kIntMax, kIntMax, 1, 0, 1},
+        {kIntMin, kIntMax, -1, -1, -1},
         {kIntMax - 1, kIntMax, 0, kIntMax - 1, 1},
     };
     for (const DivisionCase& c : cases) {
@@ -162,15 +196,27 @@ TEST(IntegerDivision, RoundedQuotientMatchesDoubleQuotient) {
 
 TEST(DoubleACifras, EveryBinaryDecimal) {
     const DoubleCase cases[] = {
-        {0.0, "0"}, {-0.0, "0"}, {5, "5,"}, {100, "100,"}, {1e20, "100000000000000000000,"},
-        {0.5, ",5"}, {0.25, ",25"}, {0.0009765625, ",0009765625"}, {-2.25, "-2,25"},
-        {12, "12,"}, {123, "123,"}, {1234567, "1234567,"}, {0.1, ",1"}, {0.3, ",3"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {5, "5,"},
+        {100, "100,"},
+        {1e20, "100000000000000000000,"},
+        {0.5, ",5"},
+        {0.25, ",25"},
+        {0.0009765625, ",0009765625"},
+        {-2.25, "-2,25"},
+        {12, "12,"},
+        {123, "123,"},
+        {1234567, "1234567,"},
+        {0.1, ",1"},
+        {0.3, ",3"},
         {0.00001, ",00001"},
         {166.386, "166,385999999999995679900166578590869903564453125"},
         {1.1, "1,100000000000000088817841970012523233890533447265625"},
         {std::ldexp(1.0, 64), "18446744073709551616,"},
     };
-    for (const DoubleCase& c : cases) EXPECT_EQ(DoubleACifras(c.value), c.text) << "value " << c.value;
+    for (const DoubleCase& c : cases)
+        EXPECT_EQ(DoubleACifras(c.value), c.text) << "value " << c.value;
 }
 
 TEST(DoubleACifras, EndsForEveryValue) {

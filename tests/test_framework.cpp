@@ -11,11 +11,11 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "Unicode.h"
 #include "Controls.h"
 #include "DialogWindow.h"
 #include "GuiHarness.h"
 #include "QtBridge.h"
+#include "Unicode.h"
 #include "afxwin.h"
 #include "resource.h"
 
@@ -26,10 +26,11 @@ CWinApp theTestApp;
 // A message-map hierarchy that records which handler ran.
 struct Base : CWnd {
     static const MessageMap& GetThisMessageMap() {
-        static const MessageMap map{&CWnd::GetThisMessageMap(), {
-            afx::Notify(BN_CLICKED, {7}, &Base::OnBaseSeven),
-            afx::Notify(BN_CLICKED, {8}, &Base::OnBaseEight),
-        }};
+        static const MessageMap map{&CWnd::GetThisMessageMap(),
+                                    {
+                                        afx::Notify(BN_CLICKED, {7}, &Base::OnBaseSeven),
+                                        afx::Notify(BN_CLICKED, {8}, &Base::OnBaseEight),
+                                    }};
         return map;
     }
     const MessageMap& GetMessageMap() const override { return GetThisMessageMap(); }
@@ -40,10 +41,11 @@ struct Base : CWnd {
 
 struct Derived : Base {
     static const MessageMap& GetThisMessageMap() {
-        static const MessageMap map{&Base::GetThisMessageMap(), {
-            afx::Notify(BN_CLICKED, {9, 7}, &Derived::OnSevenOrNine),
-            afx::Notify(CBN_CLOSEUP, {8}, &Derived::OnCloseUp),
-        }};
+        static const MessageMap map{&Base::GetThisMessageMap(),
+                                    {
+                                        afx::Notify(BN_CLICKED, {9, 7}, &Derived::OnSevenOrNine),
+                                        afx::Notify(CBN_CLOSEUP, {8}, &Derived::OnCloseUp),
+                                    }};
         return map;
     }
     const MessageMap& GetMessageMap() const override { return GetThisMessageMap(); }
@@ -91,8 +93,8 @@ void FrameworkTest::codePageConversion_data() {
     QTest::addColumn<QString>("unicode");
     QTest::newRow("euro") << QByteArray("\x80") << QString(QChar(0x20AC));
     QTest::newRow("accents") << QByteArray("\xE9\xF3\xF1\xD1") << QString::fromUtf8("éóñÑ");
-    QTest::newRow("quotes and dashes") << QByteArray("\x93\x94\x96\x97\x85")
-                                       << QString::fromUtf8("“”–—…");
+    QTest::newRow("quotes and dashes")
+        << QByteArray("\x93\x94\x96\x97\x85") << QString::fromUtf8("“”–—…");
     QTest::newRow("Y diaeresis") << QByteArray("\x9F") << QString(QChar(0x0178));
     QTest::newRow("unassigned 0x81") << QByteArray("\x81") << QString(QChar(0x0081));
 }
@@ -139,8 +141,8 @@ void FrameworkTest::openListsShowTheirItemsRightAligned() {
     QWidget window;
     window.resize(200, 200);
     const DialogUnits units(window.font());
-    const ControlTemplate list{1, ControlKind::ComboBox, "", 10, 10, 60, 60, kind | WS_TABSTOP, WS_EX_RIGHT,
-                               {"0", "4"}};
+    const ControlTemplate list{1,  ControlKind::ComboBox, "",          10,        10, 60,
+                               60, kind | WS_TABSTOP,     WS_EX_RIGHT, {"0", "4"}};
     auto* combo = static_cast<QComboBox*>(CreateControl(list, &window, units, [](int, UINT) {}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -155,7 +157,8 @@ void FrameworkTest::openListsShowTheirItemsRightAligned() {
     int leftmostInk = item.right();
     for (int y = item.top(); y <= item.bottom(); ++y)
         for (int x = item.left(); x <= item.right(); ++x)
-            if (std::abs(qGray(image.pixel(x, y)) - paper) > 80) leftmostInk = std::min(leftmostInk, x);
+            if (std::abs(qGray(image.pixel(x, y)) - paper) > 80)
+                leftmostInk = std::min(leftmostInk, x);
     QVERIFY2(leftmostInk > item.center().x(), qPrintable(QString::number(leftmostInk)));
     QTest::keyClick(view, Qt::Key_Escape);
 }
@@ -192,9 +195,13 @@ void FrameworkTest::theDialogFontIsTheDesktops() {
         RunModal(dlg, [&] { sizes[i] = WidgetFromHandle(dlg.m_hWnd)->size(); });
     }
     QApplication::setFont(desktop);
-    QVERIFY2(sizes[1].width() > sizes[0].width() * 3 / 2 && sizes[1].height() > sizes[0].height() * 3 / 2,
-             qPrintable(QStringLiteral("%1x%2 and %3x%4").arg(sizes[0].width()).arg(sizes[0].height())
-                            .arg(sizes[1].width()).arg(sizes[1].height())));
+    QVERIFY2(sizes[1].width() > sizes[0].width() * 3 / 2 &&
+                 sizes[1].height() > sizes[0].height() * 3 / 2,
+             qPrintable(QStringLiteral("%1x%2 and %3x%4")
+                            .arg(sizes[0].width())
+                            .arg(sizes[0].height())
+                            .arg(sizes[1].width())
+                            .arg(sizes[1].height())));
 }
 
 void FrameworkTest::bitmapsScaleByWholePixels() {
@@ -205,9 +212,10 @@ void FrameworkTest::bitmapsScaleByWholePixels() {
     button.SetBitmap(&bitmap);
     for (int scale : {1, 2, 3}) {
         const QImage shown = button.icon().pixmap(original.size(), qreal(scale)).toImage();
-        const QImage crisp = original.toImage()
-                                 .scaled(original.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                 .convertToFormat(shown.format());
+        const QImage crisp =
+            original.toImage()
+                .scaled(original.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .convertToFormat(shown.format());
         QCOMPARE(shown.size(), crisp.size());
         QVERIFY2(shown == crisp, qPrintable(QStringLiteral("scale %1").arg(scale)));
     }
@@ -215,12 +223,14 @@ void FrameworkTest::bitmapsScaleByWholePixels() {
 
 void FrameworkTest::messageMapsPreferTheDerivedClass() {
     Derived target;
-    auto send = [&](UINT id, UINT code) { target.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0); };
+    auto send = [&](UINT id, UINT code) {
+        target.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0);
+    };
     send(7, BN_CLICKED);
     send(9, BN_CLICKED);
     send(8, BN_CLICKED);
     send(8, CBN_CLOSEUP);
-    send(8, CBN_SELCHANGE);   // no entry: nothing runs
+    send(8, CBN_SELCHANGE);  // no entry: nothing runs
     QCOMPARE(target.log, QStringLiteral("derived derived base8 closeup "));
 }
 
@@ -254,11 +264,15 @@ void FrameworkTest::shellAnswersWithoutOpening_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("parameters");
     QTest::addColumn<int>("answer");
-    QTest::newRow("another verb") << QByteArray("print") << QByteArray("a.txt") << QByteArray() << SE_ERR_NOASSOC;
-    QTest::newRow("parameters") << QByteArray("open") << QByteArray("a.txt") << QByteArray("-x") << SE_ERR_NOASSOC;
+    QTest::newRow("another verb") << QByteArray("print") << QByteArray("a.txt") << QByteArray()
+                                  << SE_ERR_NOASSOC;
+    QTest::newRow("parameters") << QByteArray("open") << QByteArray("a.txt") << QByteArray("-x")
+                                << SE_ERR_NOASSOC;
     QTest::newRow("no target") << QByteArray("open") << QByteArray() << QByteArray() << SE_ERR_FNF;
-    QTest::newRow("an option") << QByteArray("open") << QByteArray("--help") << QByteArray() << SE_ERR_FNF;
-    QTest::newRow("one dash") << QByteArray("open") << QByteArray("-") << QByteArray() << SE_ERR_FNF;
+    QTest::newRow("an option") << QByteArray("open") << QByteArray("--help") << QByteArray()
+                               << SE_ERR_FNF;
+    QTest::newRow("one dash") << QByteArray("open") << QByteArray("-") << QByteArray()
+                              << SE_ERR_FNF;
 }
 
 void FrameworkTest::shellAnswersWithoutOpening() {
@@ -266,9 +280,9 @@ void FrameworkTest::shellAnswersWithoutOpening() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, parameters);
     QFETCH(int, answer);
-    HINSTANCE result = ShellExecuteA(nullptr, verb.constData(), file.isNull() ? nullptr : file.constData(),
-                                     parameters.isNull() ? nullptr : parameters.constData(), nullptr,
-                                     SW_SHOWDEFAULT);
+    HINSTANCE result = ShellExecuteA(
+        nullptr, verb.constData(), file.isNull() ? nullptr : file.constData(),
+        parameters.isNull() ? nullptr : parameters.constData(), nullptr, SW_SHOWDEFAULT);
     QCOMPARE(reinterpret_cast<std::intptr_t>(result), std::intptr_t(answer));
 }
 
@@ -295,17 +309,20 @@ void FrameworkTest::bitmapsAreTheToolkitsReading_data() {
     for (const auto& [id, file] : AfxGetResourceTable().bitmaps)
         QTest::newRow(qPrintable(QStringLiteral("bitmap %1").arg(id))) << QString::fromUtf8(file);
     // Files the toolkit writes, with rows that need padding: 1, 8 and 24 bits a pixel.
-    const std::pair<QImage::Format, const char*> kinds[] = {
-        {QImage::Format_Mono, "1 bit"}, {QImage::Format_Indexed8, "8 bits"}, {QImage::Format_RGB32, "24 bits"}};
+    const std::pair<QImage::Format, const char*> kinds[] = {{QImage::Format_Mono, "1 bit"},
+                                                            {QImage::Format_Indexed8, "8 bits"},
+                                                            {QImage::Format_RGB32, "24 bits"}};
     for (const auto& [format, kind] : kinds) {
         QImage image(13, 7, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, qRgb(x * 19 % 256, y * 37 % 256, (x * y) % 2 ? 255 : 0));
         image = image.convertToFormat(format);
-        const QString file = QDir::temp().filePath(QStringLiteral("corvello-bitmap-%1.bmp").arg(int(format)));
+        const QString file =
+            QDir::temp().filePath(QStringLiteral("corvello-bitmap-%1.bmp").arg(int(format)));
         QVERIFY(QImageWriter(file, "bmp").write(image));
-        QTest::newRow(qPrintable(QStringLiteral("written, %1 a pixel").arg(QLatin1String(kind)))) << file;
+        QTest::newRow(qPrintable(QStringLiteral("written, %1 a pixel").arg(QLatin1String(kind))))
+            << file;
     }
 }
 
@@ -318,14 +335,17 @@ void FrameworkTest::bitmapsAreTheToolkitsReading() {
 
 void FrameworkTest::iconImagesAreTheToolkitsReading_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("the calculator's icon: 16 colours and a mask") << QStringLiteral(":/res/corvello.ico");
+    QTest::newRow("the calculator's icon: 16 colours and a mask")
+        << QStringLiteral(":/res/corvello.ico");
     // Files the toolkit writes: 32 bits a pixel, with partial transparency.
     for (int size : {1, 17, 48}) {
         QImage image(size, size, QImage::Format_ARGB32);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
-                image.setPixel(x, y, qRgba(x * 13 % 256, y * 29 % 256, (x ^ y) * 7 % 256, (x + y) * 40 % 256));
-        const QString file = QDir::temp().filePath(QStringLiteral("corvello-icon-%1.ico").arg(size));
+                image.setPixel(
+                    x, y, qRgba(x * 13 % 256, y * 29 % 256, (x ^ y) * 7 % 256, (x + y) * 40 % 256));
+        const QString file =
+            QDir::temp().filePath(QStringLiteral("corvello-icon-%1.ico").arg(size));
         QVERIFY(QImageWriter(file, "ico").write(image));
         QTest::newRow(qPrintable(QStringLiteral("written, %1 pixels square").arg(size))) << file;
     }
@@ -335,7 +355,9 @@ void FrameworkTest::iconImagesAreTheToolkitsReading() {
     QFETCH(QString, file);
     // What shows is the same: colours where a pixel is opaque, nothing where
     // the mask makes it transparent.
-    auto shown = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    auto shown = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     QList<QImage> expected;
     QImageReader reader(file, "ico");
     do {

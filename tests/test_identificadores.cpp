@@ -28,7 +28,9 @@ struct Cambio {
 
 char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-bool SoloCambiaLaCaja(const Cambio& c) { return c.despues != '\0' && Mayuscula(c.antes) == Mayuscula(c.despues); }
+bool SoloCambiaLaCaja(const Cambio& c) {
+    return c.despues != '\0' && Mayuscula(c.antes) == Mayuscula(c.despues);
+}
 
 // Every single-character corruption of a valid code must fail the check,
 // except those `invisible` names: the changes the published rule cannot see.
@@ -44,8 +46,10 @@ void CorrupcionesFallan(int (*comprobar)(CString), const std::string& codigo,
             if (nuevo == codigo[i]) continue;
             if (invisible({i, codigo[i], nuevo})) continue;
             std::string corrupto = codigo;
-            if (nuevo == '\0') corrupto.erase(i, 1);
-            else corrupto[i] = nuevo;
+            if (nuevo == '\0')
+                corrupto.erase(i, 1);
+            else
+                corrupto[i] = nuevo;
             EXPECT_EQ(comprobar(CString(corrupto)), 0) << codigo << " -> " << corrupto;
         }
     }
@@ -137,16 +141,41 @@ TEST(LetraNIFDeTexto, ReadsTheNumberPart) {
 
 TEST(ValidarCIF, Examples) {
     const std::vector<std::pair<const char*, int>> casos{
-        {"A12345674", 1},  {"P1234567D", 1},   {"A-1234567.4", 1}, {"P1234567d", 0},
-        {"A00000000", 1},  {"X0000000J", 1},   {"A0000000J", 0},   {"900000000", 1},
-        {"x0000000J", 1},  {"p1234567D", 1},   {"B12345674", 1},   {"A12345675", 0},
-        {"A1234567", 0},   {"A123456744", 0},  {"", 0},            {"A1234a674", 0},
-        {" A 1234567 4 ", 1}, {"A/1_2,3.4-5 674", 1}, {"#12345674", 1}, {"X1234567D", 1},
-        {"P12345674", 0},  {"A1234567D", 0},
+        {"A12345674", 1},
+        {"P1234567D", 1},
+        {"A-1234567.4", 1},
+        {"P1234567d", 0},
+        {"A00000000", 1},
+        {"X0000000J", 1},
+        {"A0000000J", 0},
+        {"900000000", 1},
+        {"x0000000J", 1},
+        {"p1234567D", 1},
+        {"B12345674", 1},
+        {"A12345675", 0},
+        {"A1234567", 0},
+        {"A123456744", 0},
+        {"", 0},
+        {"A1234a674", 0},
+        {" A 1234567 4 ", 1},
+        {"A/1_2,3.4-5 674", 1},
+        {"#12345674", 1},
+        {"X1234567D", 1},
+        {"P12345674", 0},
+        {"A1234567D", 0},
         // Letter controls in force: bodies built by the published rule.
-        {"Q2826000H", 1},  {"S2800568D", 1},   {"Q28260008", 1},   {"q2826000H", 1},
-        {"Q2826000h", 0},  {"S28005684", 1},   {"B58378431", 1},   {"J99216582", 1},
-        {"J9921658B", 1},  {"J99216583", 0},   {"W-2800568-D", 1}, {"N 2800568 E", 0},
+        {"Q2826000H", 1},
+        {"S2800568D", 1},
+        {"Q28260008", 1},
+        {"q2826000H", 1},
+        {"Q2826000h", 0},
+        {"S28005684", 1},
+        {"B58378431", 1},
+        {"J99216582", 1},
+        {"J9921658B", 1},
+        {"J99216583", 0},
+        {"W-2800568-D", 1},
+        {"N 2800568 E", 0},
     };
     for (const auto& [cif, esperado] : casos) EXPECT_EQ(ValidarCIF(cif), esperado) << cif;
 }
@@ -159,10 +188,11 @@ TEST(ValidarCIF, ControlFormOfEachFirstCharacter) {
         int conDigito;
     };
     const std::vector<Caso> casos{
-        {'A', 0, 1}, {'B', 0, 1}, {'E', 0, 1}, {'H', 0, 1}, {'K', 0, 1}, {'L', 0, 1}, {'M', 0, 1},
-        {'C', 1, 1}, {'D', 1, 1}, {'F', 1, 1}, {'G', 1, 1}, {'J', 1, 1}, {'N', 1, 1}, {'Q', 1, 1},
-        {'R', 1, 1}, {'S', 1, 1}, {'U', 1, 1}, {'V', 1, 1}, {'W', 1, 1}, {'v', 1, 1}, {'n', 1, 1},
-        {'P', 1, 0}, {'X', 1, 0}, {'p', 1, 0}, {'Y', 0, 1}, {'Z', 0, 1}, {'9', 0, 1}, {'\xD1', 0, 1},
+        {'A', 0, 1}, {'B', 0, 1}, {'E', 0, 1}, {'H', 0, 1},    {'K', 0, 1}, {'L', 0, 1},
+        {'M', 0, 1}, {'C', 1, 1}, {'D', 1, 1}, {'F', 1, 1},    {'G', 1, 1}, {'J', 1, 1},
+        {'N', 1, 1}, {'Q', 1, 1}, {'R', 1, 1}, {'S', 1, 1},    {'U', 1, 1}, {'V', 1, 1},
+        {'W', 1, 1}, {'v', 1, 1}, {'n', 1, 1}, {'P', 1, 0},    {'X', 1, 0}, {'p', 1, 0},
+        {'Y', 0, 1}, {'Z', 0, 1}, {'9', 0, 1}, {'\xD1', 0, 1},
     };
     for (const Caso& c : casos) {
         const std::string cuerpo = std::string(1, c.primera) + "1234567";
@@ -216,14 +246,15 @@ TEST(TipoEntidadCIF, Table) {
         {'\0', "Error en primera letra"},
         {'\xC1', "Error en primera letra"},
     };
-    for (const auto& [letra, texto] : casos) EXPECT_EQ(TipoEntidadCIF(letra), texto) << "letter " << int(letra);
+    for (const auto& [letra, texto] : casos)
+        EXPECT_EQ(TipoEntidadCIF(letra), texto) << "letter " << int(letra);
 }
 
 TEST(ValidarSeguridadSocial, Examples) {
     const std::vector<std::pair<const char*, int>> casos{
-        {"28 1234567 42", 1},  // eleven: body 281234567 mod 97 = 42
-        {"28/01234567/42", 1}, // twelve with "0" at position 2: body 281234567
-        {"281234567840", 1},   // twelve: body 2812345678 mod 97 = 40
+        {"28 1234567 42", 1},   // eleven: body 281234567 mod 97 = 42
+        {"28/01234567/42", 1},  // twelve with "0" at position 2: body 281234567
+        {"281234567840", 1},    // twelve: body 2812345678 mod 97 = 40
         {"28123456742", 1},
         {"28123456743", 0},
         {"2812345674", 0},     // ten
@@ -237,7 +268,8 @@ TEST(ValidarSeguridadSocial, Examples) {
         {"1x 0000000 81", 0},  // body 1x0000000 reads 10000000: mod 97 = 76
         {"1x 0000000 76", 1},
     };
-    for (const auto& [numero, esperado] : casos) EXPECT_EQ(ValidarSeguridadSocial(numero), esperado) << numero;
+    for (const auto& [numero, esperado] : casos)
+        EXPECT_EQ(ValidarSeguridadSocial(numero), esperado) << numero;
 }
 
 TEST(EliminarCaracteres, Examples) {
@@ -247,7 +279,10 @@ TEST(EliminarCaracteres, Examples) {
     EXPECT_EQ(EliminarCaracteres("ab", ""), "");
     EXPECT_EQ(EliminarCaracteres("aa", "banana"), "bnn");
     EXPECT_EQ(EliminarCaracteres(CString("\0", 1), CString("a\0b\0", 4)), "ab");
-    EXPECT_EQ(EliminarCaracteres("\xF1", "Espa\xF1" "a"), "Espaa");
+    EXPECT_EQ(EliminarCaracteres("\xF1",
+                                 "Espa\xF1"
+                                 "a"),
+              "Espaa");
 }
 
 TEST(EliminarCaracteres, LongSetAndLongTextNeedNoDeepStack) {
@@ -287,12 +322,13 @@ TEST(ValidarCIF, EverySingleCorruptionFailsBeyondTheEntityLetter) {
         const bool ambas = letraODigito.find(p) != std::string::npos;
         return EsDigito(control) ? !letra : (letra || ambas);
     };
-    for (const std::string cif : {"A12345674", "B58378431", "J99216582", "Q2826000H", "S2800568D", "P1234567D",
-                                  "X0000000J", "W28005684"}) {
+    for (const std::string cif : {"A12345674", "B58378431", "J99216582", "Q2826000H", "S2800568D",
+                                  "P1234567D", "X0000000J", "W28005684"}) {
         const char control = cif[8];
         // The other form of the same control value ('D' and '4').
-        const char otra = EsDigito(control) ? static_cast<char>('A' + (control == '0' ? 9 : control - '1'))
-                                            : static_cast<char>('0' + (control - 'A' + 1) % 10);
+        const char otra = EsDigito(control)
+                              ? static_cast<char>('A' + (control == '0' ? 9 : control - '1'))
+                              : static_cast<char>('0' + (control - 'A' + 1) % 10);
         CorrupcionesFallan(ValidarCIF, cif, [&](const Cambio& c) {
             // The sum leaves the first letter out: only its control form counts.
             if (c.posicion == 0) return c.despues != '\0' && admite(c.despues, control);
@@ -303,16 +339,37 @@ TEST(ValidarCIF, EverySingleCorruptionFailsBeyondTheEntityLetter) {
 
 TEST(ValidarNIF, Examples) {
     const std::vector<std::pair<const char*, int>> casos{
-        {"12345678Z", 1},     // the DNI rule's own example: 12345678 mod 23 = 14, 'Z'
-        {"12345678z", 1},     {"12.345.678-Z", 1}, {" 54362315 K ", 1}, {"54362315-k", 1},
-        {"00000000T", 1},     {"00000023T", 1},    {"12345678", 0},     {"1234567Z", 0},
-        {"012345678Z", 0},    {"12345678Y", 0},    {"12345678\xD1", 0}, {"1234567AZ", 0},
-        {"K1234567L", 1},     // K, L and M: the letter of the seven digits
-        {"l1234567l", 1},     {"M-1234567-L", 1},  {"K1234567R", 0},    {"K12345678", 0},
-        {"X1234567L", 1},     {"Y1234567X", 1},    {"z1234567r", 1},    {"X1234567T", 0},
-        {"A12345674", 1},     {"B-58378431", 1},   {"Q2826000H", 1},    {"P1234567d", 0},
-        {"X0000000J", 0},     // an old CIF of a foreigner: the NIE rule wants 'T'
-        {"900000000", 0},     {"", 0},             {"Z", 0},            {"-/_,. ", 0},
+        {"12345678Z", 1},  // the DNI rule's own example: 12345678 mod 23 = 14, 'Z'
+        {"12345678z", 1},
+        {"12.345.678-Z", 1},
+        {" 54362315 K ", 1},
+        {"54362315-k", 1},
+        {"00000000T", 1},
+        {"00000023T", 1},
+        {"12345678", 0},
+        {"1234567Z", 0},
+        {"012345678Z", 0},
+        {"12345678Y", 0},
+        {"12345678\xD1", 0},
+        {"1234567AZ", 0},
+        {"K1234567L", 1},  // K, L and M: the letter of the seven digits
+        {"l1234567l", 1},
+        {"M-1234567-L", 1},
+        {"K1234567R", 0},
+        {"K12345678", 0},
+        {"X1234567L", 1},
+        {"Y1234567X", 1},
+        {"z1234567r", 1},
+        {"X1234567T", 0},
+        {"A12345674", 1},
+        {"B-58378431", 1},
+        {"Q2826000H", 1},
+        {"P1234567d", 0},
+        {"X0000000J", 0},  // an old CIF of a foreigner: the NIE rule wants 'T'
+        {"900000000", 0},
+        {"", 0},
+        {"Z", 0},
+        {"-/_,. ", 0},
     };
     for (const auto& [nif, esperado] : casos) EXPECT_EQ(ValidarNIF(nif), esperado) << nif;
 }
@@ -328,38 +385,63 @@ TEST(ValidarNIF, EverySingleCorruptionFailsWhereTheRuleSeesIt) {
         if (dos.find(m) != std::string::npos) return 2;
         return -1;
     };
-    for (const std::string nif : {"12345678Z", "54362315K", "01234567L", "23456789D", "K1234567L", "X2482300W",
-                                  "Y1234567X", "Z1234567R"}) {
+    for (const std::string nif : {"12345678Z", "54362315K", "01234567L", "23456789D", "K1234567L",
+                                  "X2482300W", "Y1234567X", "Z1234567R"}) {
         CorrupcionesFallan(ValidarNIF, nif, [&](const Cambio& c) {
             if (SoloCambiaLaCaja(c)) return true;
-            return c.posicion == 0 && c.despues != '\0' && cabeza(c.antes) >= 0 && cabeza(c.antes) == cabeza(c.despues);
+            return c.posicion == 0 && c.despues != '\0' && cabeza(c.antes) >= 0 &&
+                   cabeza(c.antes) == cabeza(c.despues);
         });
     }
 }
 
 TEST(ValidarNIE, Examples) {
     const std::vector<std::pair<const char*, int>> casos{
-        {"X1234567L", 1}, {"x-2482300w", 1},  {"X 2482300 W", 1}, {"Y1234567X", 1}, {"Z1234567R", 1},
-        {"X2482300A", 0}, {"X12345678L", 0},  {"X123456L", 0},    {"W1234567L", 0}, {"01234567L", 0},
-        {"K1234567L", 0}, {"X12345\xB2" "7L", 0}, {"", 0},      {"XXXXXXXXX", 0}, {"Z1234567\xD1", 0},
+        {"X1234567L", 1},
+        {"x-2482300w", 1},
+        {"X 2482300 W", 1},
+        {"Y1234567X", 1},
+        {"Z1234567R", 1},
+        {"X2482300A", 0},
+        {"X12345678L", 0},
+        {"X123456L", 0},
+        {"W1234567L", 0},
+        {"01234567L", 0},
+        {"K1234567L", 0},
+        {"X12345\xB2"
+         "7L",
+         0},
+        {"", 0},
+        {"XXXXXXXXX", 0},
+        {"Z1234567\xD1", 0},
     };
     for (const auto& [nie, esperado] : casos) EXPECT_EQ(ValidarNIE(nie), esperado) << nie;
 }
 
 TEST(ValidarNIE, EverySingleCorruptionFails) {
-    for (const std::string nie : {"X1234567L", "X2482300W", "Y1234567X", "Z1234567R", "Y0000000Z"}) {
+    for (const std::string nie :
+         {"X1234567L", "X2482300W", "Y1234567X", "Z1234567R", "Y0000000Z"}) {
         CorrupcionesFallan(ValidarNIE, nie, SoloCambiaLaCaja);
     }
 }
 
 TEST(LetraNIE, ReadsTheFirstLetterAsItsDigit) {
     const std::vector<std::pair<const char*, char>> casos{
-        {"X1234567", 'L'},  {"x-2482300", 'W'}, {"Y1234567", 'X'},   {"Z1234567", 'R'},
-        {"X1234567L", 'L'}, // the reader skips the letter, as LetraNIFDeTexto does
-        {" -Y1234567", 'X'}, {"Y-1234567", 'X'}, {"Y0000000", 'Z'}, {"Z0000000", 'M'},
+        {"X1234567", 'L'},
+        {"x-2482300", 'W'},
+        {"Y1234567", 'X'},
+        {"Z1234567", 'R'},
+        {"X1234567L", 'L'},  // the reader skips the letter, as LetraNIFDeTexto does
+        {" -Y1234567", 'X'},
+        {"Y-1234567", 'X'},
+        {"Y0000000", 'Z'},
+        {"Z0000000", 'M'},
         // Without X, Y or Z in front the text reads as it is: 1234567 -> 'L'.
-        {"1234567", 'L'},   {"W1234567", 'L'},  {"", 'T'},           {"X", 'T'},
-        {"X1,9", 'R'},      // the reader stops at ","
+        {"1234567", 'L'},
+        {"W1234567", 'L'},
+        {"", 'T'},
+        {"X", 'T'},
+        {"X1,9", 'R'},  // the reader stops at ","
     };
     for (const auto& [nie, letra] : casos) EXPECT_EQ(LetraNIE(nie), letra) << nie;
     // Every letter it gives makes a valid NIE.
@@ -375,28 +457,32 @@ TEST(ValidarIBAN, Examples) {
         {"ES91-2100-0418-45-0200051332", 1},
         {"ES79 2100 0813 6101 2345 6789", 1},  // the CCC 2100 0813 61 0123456789
         {"ES82 0000 0000 0000 0000 0000", 1},
-        {"DE89 3704 0044 0532 0130 00", 1},    // examples of the standard and the registry
+        {"DE89 3704 0044 0532 0130 00", 1},  // examples of the standard and the registry
         {"GB82 WEST 1234 5698 7654 32", 1},
         {"GB29 NWBK 6016 1331 9268 19", 1},
         {"NL91 ABNA 0417 1643 00", 1},
         {"FR14 2004 1010 0505 0001 3M02 606", 1},
-        {"NO93 8601 1117 947", 1},             // the shortest
+        {"NO93 8601 1117 947", 1},  // the shortest
         {"LC55 HEMM 0001 0001 0012 0012 0002 3015", 1},
         {"MT84 MALT 0110 0001 2345 MTLC AST0 01S", 1},
-        {"ES91 2100 0418 4502 0005 133", 0},   // one digit short
-        {"ES91 2100 0418 4502 0005 13320", 0}, // one too many
-        {"ES29 2100 0418 4602 0005 1332", 0},  // mod 97 holds, the CCC control 46 does not
-        {"ES54 2100 0418 4502 0005 133A", 0},  // mod 97 holds, a Spanish account is all digits
-        {"NO01 1000 0000 167", 0},             // 01 passes mod 97 where 98 belongs: check digits are 02 to 98
+        {"ES91 2100 0418 4502 0005 133", 0},    // one digit short
+        {"ES91 2100 0418 4502 0005 13320", 0},  // one too many
+        {"ES29 2100 0418 4602 0005 1332", 0},   // mod 97 holds, the CCC control 46 does not
+        {"ES54 2100 0418 4502 0005 133A", 0},   // mod 97 holds, a Spanish account is all digits
+        {"NO01 1000 0000 167", 0},  // 01 passes mod 97 where 98 belongs: check digits are 02 to 98
         {"NO00 1000 0000 767", 0},
         {"NO99 1000 0000 537", 0},
         {"NO98 1000 0000 167", 1},
         {"NO97 1000 0000 767", 1},
         {"NO02 1000 0000 537", 1},
-        {"AT89 3704 0044 0532 0130 00", 0},    // Austria has 20 characters
-        {"QQ89 3704 0044 0532 0130 00", 0},    // no such country
+        {"AT89 3704 0044 0532 0130 00", 0},  // Austria has 20 characters
+        {"QQ89 3704 0044 0532 0130 00", 0},  // no such country
         {"DE8937040044053201300\xB2", 0},
-        {"", 0}, {"ES", 0}, {"ES91", 0}, {"ES912", 0}, {"9121ES000418450200051332", 0},
+        {"", 0},
+        {"ES", 0},
+        {"ES91", 0},
+        {"ES912", 0},
+        {"9121ES000418450200051332", 0},
     };
     for (const auto& [iban, esperado] : casos) EXPECT_EQ(ValidarIBAN(iban), esperado) << iban;
     EXPECT_EQ(ValidarIBAN(CString("ES9121000418450200051332\0", 25)), 0);
@@ -407,13 +493,15 @@ TEST(ValidarIBAN, Examples) {
 TEST(ValidarIBAN, EverySingleCorruptionFailsWhereTheRuleSeesIt) {
     // A Spanish IBAN is all digits after its country: every change shows.
     for (const std::string iban : {"ES9121000418450200051332", "ES7921000813610123456789"}) {
-        CorrupcionesFallan(ValidarIBAN, iban, [](const Cambio& c) { return c.posicion < 2 && SoloCambiaLaCaja(c); });
+        CorrupcionesFallan(ValidarIBAN, iban,
+                           [](const Cambio& c) { return c.posicion < 2 && SoloCambiaLaCaja(c); });
     }
     // Mod 97 sees every change of a digit for a digit or a letter for a
     // letter; a digit turned letter, or back, changes the length of the number
     // it spells and slips through now and then.
-    for (const std::string iban : {"GB29NWBK60161331926819", "FR1420041010050500013M02606", "DE89370400440532013000",
-                                   "MT84MALT011000012345MTLCAST001S", "NO9386011117947"}) {
+    for (const std::string iban :
+         {"GB29NWBK60161331926819", "FR1420041010050500013M02606", "DE89370400440532013000",
+          "MT84MALT011000012345MTLCAST001S", "NO9386011117947"}) {
         CorrupcionesFallan(ValidarIBAN, iban, [](const Cambio& c) {
             if (SoloCambiaLaCaja(c)) return true;
             return c.posicion >= 4 && c.despues != '\0' && EsDigito(c.antes) != EsDigito(c.despues);
@@ -432,7 +520,8 @@ TEST(IBANDesdeCCC, BuildsTheSpanishIban) {
     const std::vector<Caso> casos{
         {"2100", "0418", "45", "0200051332", "ES9121000418450200051332"},
         {"2100", "0813", "61", "0123456789", "ES7921000813610123456789"},
-        {"2100", "813", "61", "123456789", "ES7921000813610123456789"},  // short parts gain leading zeros
+        {"2100", "813", "61", "123456789",
+         "ES7921000813610123456789"},  // short parts gain leading zeros
         {"0", "0", "0", "0", "ES8200000000000000000000"},
         // No valid CCC, no IBAN: a wrong control, a part too long, a non-digit, a missing part.
         {"2100", "0813", "62", "0123456789", ""},
@@ -446,7 +535,8 @@ TEST(IBANDesdeCCC, BuildsTheSpanishIban) {
     };
     for (const Caso& c : casos) {
         const CString iban = IBANDesdeCCC(c.entidad, c.oficina, c.control, c.cuenta);
-        EXPECT_EQ(iban, c.iban) << c.entidad << " " << c.oficina << " " << c.control << " " << c.cuenta;
+        EXPECT_EQ(iban, c.iban) << c.entidad << " " << c.oficina << " " << c.control << " "
+                                << c.cuenta;
         if (!iban.IsEmpty()) {
             EXPECT_EQ(ValidarIBAN(iban), 1) << iban;
         }
@@ -473,7 +563,10 @@ TEST(FormatearIBAN, GroupsOfFourInCapitals) {
         {"   ", ""},
         {"abcd", "ABCD"},
         {"abcde", "ABCD E"},
-        {"Espa\xF1" "a", "ESPA \xF1" "A"},  // only the ASCII letters change case
+        {"Espa\xF1"
+         "a",
+         "ESPA \xF1"
+         "A"},  // only the ASCII letters change case
     };
     for (const auto& [iban, impreso] : casos) EXPECT_EQ(FormatearIBAN(iban), impreso) << iban;
 }

@@ -68,30 +68,48 @@ TEST(CImporte, HoldsCents) {
 
 TEST(CImporte, PesetasRoundHalfUpAndTruncateNegatives) {
     const Conversion cases[] = {
-        {100, 166}, {1, 2}, {3, 5}, {601, 1000}, {-100, -166}, {-601, -999}, {1234, 2053},
-        {0, 0}, {-1, -1}, {-3, -4},
+        {100, 166},
+        {1, 2},
+        {3, 5},
+        {601, 1000},
+        {-100, -166},
+        {-601, -999},
+        {1234, 2053},
+        {0, 0},
+        {-1, -1},
+        {-3, -4},
         // A converted amount beyond 32 bits saturates.
-        {kMax, kMax}, {kMin, kMin}, {1300000000, kMax}, {-1300000000, kMin},
-        {1290000000, 2146379400}, {1290657800, 2147473887},
+        {kMax, kMax},
+        {kMin, kMin},
+        {1300000000, kMax},
+        {-1300000000, kMin},
+        {1290000000, 2146379400},
+        {1290657800, 2147473887},
     };
-    for (const Conversion& c : cases) EXPECT_EQ(CImporte(c.from).Pesetas(), c.to) << c.from << " cents";
+    for (const Conversion& c : cases)
+        EXPECT_EQ(CImporte(c.from).Pesetas(), c.to) << c.from << " cents";
 }
 
 TEST(CImporte, AsignarPesetasRoundsTheSameWay) {
     const Conversion cases[] = {
-        {1000, 601}, {166, 100}, {100, 60}, {1, 1}, {-1000, -601}, {0, 0}, {-1, 0},
-        {kMax, 1290663666}, {kMin, -1290663666},
+        {1000, 601}, {166, 100},         {100, 60},           {1, 1}, {-1000, -601}, {0, 0},
+        {-1, 0},     {kMax, 1290663666}, {kMin, -1290663666},
     };
     for (const Conversion& c : cases) EXPECT_EQ(FromPesetas(c.from), c.to) << c.from << " pesetas";
 }
 
 TEST(CImporte, AsignarTextoReadsEurosWithTwoDecimals) {
     const TextCase cases[] = {
-        {"12", 1200}, {"12,3", 1230}, {"12,34", 1234}, {"12,345", 1235}, {"12,344", 1234},
-        {"12,3499", 1235}, {"-12", -1200}, {"-12,345", -1235}, {" 1234,5", 123450},
-        {"1.234,56", 123}, {"12,34x", 1235}, {"1,2,3", 1230}, {"12a", 12}, {"", 0},
-        {"abc", 0}, {"  -1.50000", -150}, {"12,", 1200}, {"0,995", 100}, {"-0,005", -1},
-        {"12,34\xE9", 1234},  // a byte above 127 is negative as a signed byte
+        {"12", 1200},        {"12,3", 1230},
+        {"12,34", 1234},     {"12,345", 1235},
+        {"12,344", 1234},    {"12,3499", 1235},
+        {"-12", -1200},      {"-12,345", -1235},
+        {" 1234,5", 123450}, {"1.234,56", 123},
+        {"12,34x", 1235},    {"1,2,3", 1230},
+        {"12a", 12},         {"", 0},
+        {"abc", 0},          {"  -1.50000", -150},
+        {"12,", 1200},       {"0,995", 100},
+        {"-0,005", -1},      {"12,34\xE9", 1234},  // a byte above 127 is negative as a signed byte
     };
     for (const TextCase& c : cases) EXPECT_EQ(FromText(c.text), c.centimos) << '"' << c.text << '"';
 }
@@ -100,7 +118,7 @@ TEST(CImporte, AsignarTextoWrapsLongDigitRuns) {
     // Digits wrap modulo 2^32, and so does the scaling to cents.
     const TextCase cases[] = {
         {"21474836,47", kMax}, {"-21474836,48", kMin}, {"21474836,48", kMin},
-        {"4294967296", 0}, {"42949673", 4}, {"99999999999999999999", -1304428644},
+        {"4294967296", 0},     {"42949673", 4},        {"99999999999999999999", -1304428644},
     };
     for (const TextCase& c : cases) EXPECT_EQ(FromText(c.text), c.centimos) << '"' << c.text << '"';
     const std::string longText(100000, '9');
@@ -124,15 +142,16 @@ TEST(CImporte, SumWrapsInThirtyTwoBits) {
 
 TEST(CImporte, SharesRoundHalfAwayFromZero) {
     const Conversion iva[] = {
-        {1234, 197}, {1235, 198}, {1000, 160}, {10, 2}, {3125, 500}, {-1234, -197}, {0, 0},
-        {kMax, 343597384}, {kMin, -343597384},
+        {1234, 197}, {1235, 198},       {1000, 160},        {10, 2}, {3125, 500}, {-1234, -197},
+        {0, 0},      {kMax, 343597384}, {kMin, -343597384},
     };
     for (const Conversion& c : iva) EXPECT_EQ(CImporte(c.from).Iva16().Centimos(), c.to) << c.from;
     const Conversion irpf[] = {
-        {1234, -185}, {1235, -185}, {1000, -150}, {3125, -469}, {-1234, 185}, {0, 0},
-        {kMax, -322122547}, {kMin, 322122547},
+        {1234, -185}, {1235, -185}, {1000, -150},       {3125, -469},
+        {-1234, 185}, {0, 0},       {kMax, -322122547}, {kMin, 322122547},
     };
-    for (const Conversion& c : irpf) EXPECT_EQ(CImporte(c.from).Irpf15().Centimos(), c.to) << c.from;
+    for (const Conversion& c : irpf)
+        EXPECT_EQ(CImporte(c.from).Irpf15().Centimos(), c.to) << c.from;
     const CImporte importe(1234);
     (void)importe.Iva16();
     EXPECT_EQ(importe.Centimos(), 1234);

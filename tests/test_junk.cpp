@@ -43,11 +43,14 @@ TEST_P(Junk, KeepsItsPropertiesOnEveryJunkText) {
         const std::size_t pares = j.enorme ? 1 : std::size(kArgumentos);
         for (const Argumentos& argumentos : std::span(kArgumentos, pares)) {
             // Named, not printed: some texts are 16 MiB long.
-            SCOPED_TRACE(j.nombre + ", a " + std::to_string(argumentos.a) + ", b " + std::to_string(argumentos.b));
+            SCOPED_TRACE(j.nombre + ", a " + std::to_string(argumentos.a) + ", b " +
+                         std::to_string(argumentos.b));
             fila.comprobar(Entrada{argumentos.a, argumentos.b, j.texto});
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Routines, Junk, testing::ValuesIn(propiedades::kPropiedades),
-                         [](const testing::TestParamInfo<Propiedad>& info) { return std::string(info.param.nombre); });
+                         [](const testing::TestParamInfo<Propiedad>& info) {
+                             return std::string(info.param.nombre);
+                         });

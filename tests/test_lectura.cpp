@@ -19,13 +19,20 @@ double Recursive(std::string_view t, double a, int k) {
     const std::string_view r = t.substr(1);
     if (c >= '0' && c <= '9') return Recursive(r, a * 10 + (c - '0'), k == 0 ? 0 : k + 1);
     switch (c) {
-        case ',': return a + Recursive(r, 0.0, 1);
-        case '.': return Recursive(r, a, 0);
-        case '+': return Recursive(r, 0.0, 0) + v;
-        case '-': return v - Recursive(r, 0.0, 0);
-        case '*': return Recursive(r, 0.0, 0) * v;
-        case '/': return v / Recursive(r, 0.0, 0);
-        default: return Recursive(r, a, k);
+        case ',':
+            return a + Recursive(r, 0.0, 1);
+        case '.':
+            return Recursive(r, a, 0);
+        case '+':
+            return Recursive(r, 0.0, 0) + v;
+        case '-':
+            return v - Recursive(r, 0.0, 0);
+        case '*':
+            return Recursive(r, 0.0, 0) * v;
+        case '/':
+            return v / Recursive(r, 0.0, 0);
+        default:
+            return Recursive(r, a, k);
     }
 }
 
@@ -35,10 +42,26 @@ std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
 
 TEST(NumeroANumero, WholePartWithSkippedCharacters) {
     const std::vector<std::pair<const char*, int>> cases{
-        {"", 0}, {"16", 16}, {"-12", -12}, {"1,75", 1}, {"0,5", 0}, {"1.234,5", 1234}, {"abc", 0},
-        {"12abc34", 1234}, {"1 000", 1000}, {" -5", 5}, {"--5", -5}, {"12-3", 123},
-        {"2147483647", 2147483647}, {"2147483648", -2147483647 - 1}, {"4294967296", 0},
-        {"-2147483648", -2147483647 - 1}, {"99999999999999999999", 1661992959}, {"\xB9\xB2" "3", 3},
+        {"", 0},
+        {"16", 16},
+        {"-12", -12},
+        {"1,75", 1},
+        {"0,5", 0},
+        {"1.234,5", 1234},
+        {"abc", 0},
+        {"12abc34", 1234},
+        {"1 000", 1000},
+        {" -5", 5},
+        {"--5", -5},
+        {"12-3", 123},
+        {"2147483647", 2147483647},
+        {"2147483648", -2147483647 - 1},
+        {"4294967296", 0},
+        {"-2147483648", -2147483647 - 1},
+        {"99999999999999999999", 1661992959},
+        {"\xB9\xB2"
+         "3",
+         3},
     };
     for (auto [text, value] : cases) EXPECT_EQ(NumeroANumero(text), value) << text;
 }
@@ -62,15 +85,33 @@ TEST(NumeroANumero, DoubleReaderNegatesZeroToo) {
         {"-", -0.0}, {"-,5", -0.0}, {"-0", -0.0}, {"-abc", -0.0}, {"--", -0.0},
         {"", 0.0},   {"0", 0.0},    {",5", 0.0},  {" -", 0.0},    {"0-", 0.0},
     };
-    for (auto [text, value] : cases) EXPECT_EQ(Bits(NumeroANumeroDouble(text)), Bits(value)) << text;
+    for (auto [text, value] : cases)
+        EXPECT_EQ(Bits(NumeroANumeroDouble(text)), Bits(value)) << text;
 }
 
 TEST(NumeroANumeroDoubleEx, DecimalsAndOperatorChains) {
     const std::vector<std::pair<const char*, double>> cases{
-        {"", 0.0}, {"16", 16.0}, {"0,5", 0.5}, {"1,75", 1.75}, {"-0,5", -0.5}, {"1.234,5", 1234.5},
-        {"12.345,67", 12345.67}, {"1,05", 1.05}, {"16%", 16.0}, {"abc", 0.0}, {"2*3+4", 14.0},
-        {"10-2-3", 11.0}, {"8/2/2", 8.0}, {"1,5*2", 2.0}, {"1,5+2", 3.5}, {"12,3,4", 15.4},
-        {"+5", 5.0}, {"5-", 5.0}, {"*5", 0.0}, {"1,2.5", 26.0}, {"100/3", 33.333333333333336},
+        {"", 0.0},
+        {"16", 16.0},
+        {"0,5", 0.5},
+        {"1,75", 1.75},
+        {"-0,5", -0.5},
+        {"1.234,5", 1234.5},
+        {"12.345,67", 12345.67},
+        {"1,05", 1.05},
+        {"16%", 16.0},
+        {"abc", 0.0},
+        {"2*3+4", 14.0},
+        {"10-2-3", 11.0},
+        {"8/2/2", 8.0},
+        {"1,5*2", 2.0},
+        {"1,5+2", 3.5},
+        {"12,3,4", 15.4},
+        {"+5", 5.0},
+        {"5-", 5.0},
+        {"*5", 0.0},
+        {"1,2.5", 26.0},
+        {"100/3", 33.333333333333336},
     };
     for (auto [text, value] : cases) EXPECT_EQ(NumeroANumeroDoubleEx(text, 0.0, 0), value) << text;
     EXPECT_TRUE(std::isinf(NumeroANumeroDoubleEx("1/0", 0.0, 0)));
@@ -91,7 +132,8 @@ TEST(NumeroANumeroDoubleEx, LoopMatchesTheRecursiveDefinitionBitForBit) {
         const double expected = Recursive(text, a, k);
         const double actual = NumeroANumeroDoubleEx(text.c_str(), a, k);
         ASSERT_TRUE(Bits(actual) == Bits(expected) || (std::isnan(actual) && std::isnan(expected)))
-            << "text \"" << text << "\" a " << a << " k " << k << ": " << actual << " vs " << expected;
+            << "text \"" << text << "\" a " << a << " k " << k << ": " << actual << " vs "
+            << expected;
     }
 }
 

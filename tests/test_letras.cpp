@@ -69,9 +69,12 @@ TEST(NumeroALetras, GendersAsBuilt) {
         {200000, " doscientos Mil", " doscientas Mil", " doscientos Mil"},
         {231, " Doscientos Treinta y Un", " Doscientas Treinta y Una", " Doscientos Treinta y Uno"},
         {999999999,
-         " novecientos noventa y nueve Millones novecientos noventa y nueve Mil Novecientos Noventa y Nueve",
-         " novecientos noventa y nueve Millones novecientas noventa y nueve Mil Novecientas Noventa y Nueve",
-         " novecientos noventa y nueve Millones novecientos noventa y nueve Mil Novecientos Noventa y Nueve"},
+         " novecientos noventa y nueve Millones novecientos noventa y nueve Mil Novecientos "
+         "Noventa y Nueve",
+         " novecientos noventa y nueve Millones novecientas noventa y nueve Mil Novecientas "
+         "Noventa y Nueve",
+         " novecientos noventa y nueve Millones novecientos noventa y nueve Mil Novecientos "
+         "Noventa y Nueve"},
     };
     for (const GenderRow& r : rows) {
         EXPECT_EQ(NumeroALetras(r.number, 0, kAsBuilt), r.masculine) << r.number;
@@ -129,7 +132,8 @@ TEST(NumeroALetras, ExtremesOfEveryOverload) {
         " dos mil ciento cuarenta y siete Millones cuatrocientos ochenta y tres Mil Seiscientos "
         "Cuarenta y Ocho";
     EXPECT_EQ(NumeroALetras(std::numeric_limits<int>::min(), 0, kAsBuilt), two31);
-    EXPECT_EQ(NumeroALetras(static_cast<long>(std::numeric_limits<int>::min()), 0, kAsBuilt), two31);
+    EXPECT_EQ(NumeroALetras(static_cast<long>(std::numeric_limits<int>::min()), 0, kAsBuilt),
+              two31);
     EXPECT_EQ(NumeroALetras(2147483648LL, 0, kAsBuilt), two31);
     // 9 223 372 036 854 775 808, the magnitude of the most negative value.
     const std::string words63 =
@@ -147,14 +151,17 @@ TEST(NumeroALetras, OneLeadingBlankAndNoDoubleBlank) {
     std::uniform_int_distribution<long long> any(kMin64, kMax64);
     std::uniform_int_distribution<long long> small(-2000000, 2000000);
     for (int i = 0; i < 30000; ++i) {
-        const long long n = i % 3 == 0 ? any(random) : i % 3 == 1 ? small(random) : any(random) >> (i % 60);
+        const long long n = i % 3 == 0   ? any(random)
+                            : i % 3 == 1 ? small(random)
+                                         : any(random) >> (i % 60);
         const int gender = i % 4 == 3 ? static_cast<int>(random() % 11) - 5 : i % 3;
         const int caso = static_cast<int>(random() % 4);
         const std::string words = NumeroALetras(n, gender, caso).Str();
         if (words.empty()) continue;
         ASSERT_EQ(words[0], ' ') << n << " gender " << gender;
         ASSERT_NE(words[1], ' ') << n << " gender " << gender;
-        ASSERT_EQ(words.find("  "), std::string::npos) << n << " gender " << gender << ": " << words;
+        ASSERT_EQ(words.find("  "), std::string::npos)
+            << n << " gender " << gender << ": " << words;
         ASSERT_NE(words.back(), ' ') << n << " gender " << gender;
     }
 }
@@ -178,7 +185,8 @@ TEST(EurosEnLetras, CentsHeldInThreeCases) {
          " menos dos euros con cincuenta centimos"},
         {-5, " Menos Cero Euros con Cinco Centimos", " MENOS CERO EUROS CON CINCO CENTIMOS",
          " menos cero euros con cinco centimos"},
-        {250000, " dos Mil Quinientos Euros", " DOS MIL QUINIENTOS EUROS", " dos mil quinientos euros"},
+        {250000, " dos Mil Quinientos Euros", " DOS MIL QUINIENTOS EUROS",
+         " dos mil quinientos euros"},
         {100000000, " Un Milll\xF3n Euros", " UN MILLL\xF3N EUROS", " un milll\xF3n euros"},
         {29, " Cero Euros con Veintinueve Centimos", " CERO EUROS CON VEINTINUEVE CENTIMOS",
          " cero euros con veintinueve centimos"},
@@ -202,9 +210,13 @@ TEST(PesetasEnLetras, FeminineWordsOfTheConvertedAmount) {
         std::int32_t pesetas;
         const char* words;
     } rows[] = {
-        {0, " Cero Pesetas"}, {2, " Dos Pesetas"}, {22, " Veintid\xF3s Pesetas"},
-        {166, " Ciento Sesenta y Seis Pesetas"}, {210, " Doscientas Diez Pesetas"},
-        {1000, " Mil Pesetas"}, {100000, " cien Mil Pesetas"},
+        {0, " Cero Pesetas"},
+        {2, " Dos Pesetas"},
+        {22, " Veintid\xF3s Pesetas"},
+        {166, " Ciento Sesenta y Seis Pesetas"},
+        {210, " Doscientas Diez Pesetas"},
+        {1000, " Mil Pesetas"},
+        {100000, " cien Mil Pesetas"},
     };
     for (const auto& r : rows) {
         CImporte importe;
@@ -252,7 +264,8 @@ TEST(ImporteEnLetras, RoundsToCentsInSmallLetters) {
          "tres millones seiscientos ochenta y cinco mil cuatrocientos setenta y siete Euros con "
          "cincuenta y ocho c\xE9ntimos"},
     };
-    for (const auto& r : rows) EXPECT_EQ(ImporteEnLetras(Count(r.count)), r.words) << "count " << r.count;
+    for (const auto& r : rows)
+        EXPECT_EQ(ImporteEnLetras(Count(r.count)), r.words) << "count " << r.count;
     // The status is not read.
     EXPECT_EQ(ImporteEnLetras(COleCurrency::FromCount(210000, COleCurrency::invalid)),
               " veintiun Euros");

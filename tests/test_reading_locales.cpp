@@ -2,7 +2,6 @@
 // resolved once per process, so each locale's readings are made in a child
 // process of their own, started before this one has read any amount.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +25,8 @@ std::vector<std::int64_t> ReadUnder(const char* locale, const std::vector<const 
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        for (const char* variable : {"LC_ALL", "LC_MONETARY", "LC_NUMERIC", "LANG"}) unsetenv(variable);
+        for (const char* variable : {"LC_ALL", "LC_MONETARY", "LC_NUMERIC", "LANG"})
+            unsetenv(variable);
         if (locale) setenv("LANG", locale, 1);
         bool shown = false;
         SetMessageBoxPresenter([&shown](const CString&, unsigned, unsigned) {
@@ -49,28 +49,29 @@ std::vector<std::int64_t> ReadUnder(const char* locale, const std::vector<const 
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "locale " << (locale ? locale : "unset");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "locale " << (locale ? locale : "unset");
     return counts;
 }
 
 struct Reading {
     const char* text;
-    std::int64_t comma;   // a user whose locale writes a decimal comma, or none
-    std::int64_t point;   // a user whose locale writes a decimal point
+    std::int64_t comma;  // a user whose locale writes a decimal comma, or none
+    std::int64_t point;  // a user whose locale writes a decimal point
 };
 
 const Reading kReadings[] = {
-    {"1.234,56", 12345600, 12345600},          // a result field pasted back
+    {"1.234,56", 12345600, 12345600},  // a result field pasted back
     {"-922.337.203.685.477,58", -9223372036854775800, -9223372036854775800},
     {"-1.234.567,89", -12345678900, -12345678900},
-    {"1.234", 12340000, 12340000},             // a thousands mark, under every locale
-    {"1,234", 12340, 12340},                   // Spanish first: a decimal comma
-    {"116.50", 1165000, 1165000},              // the keypad's decimal key
+    {"1.234", 12340000, 12340000},  // a thousands mark, under every locale
+    {"1,234", 12340, 12340},        // Spanish first: a decimal comma
+    {"116.50", 1165000, 1165000},   // the keypad's decimal key
     {"1.5", 15000, 15000},
     {".5", 5000, 5000},
     {"1234.5678", 12345678, 12345678},
-    {"1,234.56", 0, 12345600},                 // only an English user's
-    {"1234.567", 0, 12345670},                 // "." before three digits: no decimal point
+    {"1,234.56", 0, 12345600},  // only an English user's
+    {"1234.567", 0, 12345670},  // "." before three digits: no decimal point
     {"1.2.3", 0, 0},
     {"1.234.5", 0, 0},
     {"abc", 0, 0},
@@ -81,7 +82,7 @@ const Reading kReadings[] = {
 };
 
 struct LocaleCase {
-    const char* name;    // nullptr: unset
+    const char* name;  // nullptr: unset
     bool decimalPoint;
 };
 
@@ -97,7 +98,8 @@ TEST(TextoAMoneda, ReadsSpanishThenTheUsersLocaleThenALoneDecimalPoint) {
     for (const Reading& r : kReadings) texts.push_back(r.text);
     for (const LocaleCase& locale : kLocales) {
         const std::vector<std::int64_t> counts = ReadUnder(locale.name, texts);
-        ASSERT_EQ(counts.size(), texts.size()) << "locale " << (locale.name ? locale.name : "unset");
+        ASSERT_EQ(counts.size(), texts.size())
+            << "locale " << (locale.name ? locale.name : "unset");
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const Reading& r = kReadings[i];
             EXPECT_EQ(counts[i], locale.decimalPoint ? r.point : r.comma)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,12 +34,26 @@ TEST(RoundedBreakdown, RatesAreReadInHundredthsOfAPercent) {
         std::optional<std::int32_t> hundredths;
     };
     const Row rows[] = {
-        {"16", 1600},      {"1,75", 175},    {"0,5", 50},     {"4,5", 450},    {"", 0},
-        {"abc", 0},        {"0,125", 13},    {"-0,125", -13}, {"0,124", 12},   {"10000", 1'000'000},
-        {"-10000", -1'000'000}, {"10000,01", std::nullopt}, {"1/0", std::nullopt}, {"0/0", std::nullopt},
-        {"99999999999999999999999", std::nullopt}, {"-21474836,48", std::nullopt}, {"2,3", 230},
+        {"16", 1600},
+        {"1,75", 175},
+        {"0,5", 50},
+        {"4,5", 450},
+        {"", 0},
+        {"abc", 0},
+        {"0,125", 13},
+        {"-0,125", -13},
+        {"0,124", 12},
+        {"10000", 1'000'000},
+        {"-10000", -1'000'000},
+        {"10000,01", std::nullopt},
+        {"1/0", std::nullopt},
+        {"0/0", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"-21474836,48", std::nullopt},
+        {"2,3", 230},
     };
-    for (const Row& r : rows) EXPECT_EQ(RateHundredths(r.text), r.hundredths) << "rate \"" << r.text << "\"";
+    for (const Row& r : rows)
+        EXPECT_EQ(RateHundredths(r.text), r.hundredths) << "rate \"" << r.text << "\"";
 }
 
 TEST(RoundedBreakdown, EachAmountRoundsHalfAwayFromZeroToTheCent) {
@@ -55,10 +69,8 @@ TEST(RoundedBreakdown, EachAmountRoundsHalfAwayFromZeroToTheCent) {
         {5, 1000, 1},           // 0,005: the tie goes up
         {4, 1000, 0},           // 0,004
         {-5, 1000, -1},         // ties go away from zero on negatives too
-        {-4, 1000, 0},
-        {1, 5000, 1},
-        {10000, 0, 0},
-        {kMaxRateHundredths, kMaxRateHundredths, 100'000'000},
+        {-4, 1000, 0},         {1, 5000, 1},
+        {10000, 0, 0},         {kMaxRateHundredths, kMaxRateHundredths, 100'000'000},
     };
     for (const Row& r : rows)
         EXPECT_EQ(RateAmount(r.base, r.rate), r.amount) << "base " << r.base << " rate " << r.rate;
@@ -82,7 +94,8 @@ TEST(RoundedBreakdown, FromTheBaseToTheAmountsAndTheTotal) {
     };
     for (const Row& r : rows) {
         const auto b = ComputeFromBase(r.base, r.iva, r.re, r.irpf);
-        const std::string where = std::string("base \"") + r.base + "\" IVA " + r.iva + " RE " + r.re + " IRPF " + r.irpf;
+        const std::string where =
+            std::string("base \"") + r.base + "\" IVA " + r.iva + " RE " + r.re + " IRPF " + r.irpf;
         ASSERT_TRUE(b) << where;
         EXPECT_EQ(b->base, r.baseOut) << where << " base " << b->base;
         EXPECT_EQ(b->iva, r.ivaOut) << where << " IVA " << b->iva;
@@ -109,7 +122,8 @@ TEST(RoundedBreakdown, BalancingFindsTheBaseThatAddsUpOrSaysByHowMuchItMisses) {
     };
     for (const Row& r : rows) {
         const auto b = ComputeBalanced(r.total, r.iva, r.re, r.irpf);
-        const std::string where = std::string("total \"") + r.total + "\" IVA " + r.iva + " RE " + r.re + " IRPF " + r.irpf;
+        const std::string where = std::string("total \"") + r.total + "\" IVA " + r.iva + " RE " +
+                                  r.re + " IRPF " + r.irpf;
         ASSERT_TRUE(b) << where;
         EXPECT_EQ(b->base, r.base) << where << " base " << b->base;
         EXPECT_EQ(b->iva, r.ivaOut) << where << " IVA " << b->iva;
@@ -131,11 +145,13 @@ TEST(RoundedBreakdown, NoOtherBaseBalancesBetter) {
             std::int64_t bestMiss = INT64_MAX;
             const std::int64_t quotient = total * 10000 / net;
             for (std::int64_t base = quotient - 100; base <= quotient + 100; ++base)
-                bestMiss = std::min<std::int64_t>(bestMiss, std::llabs(InvoiceFromBase(base, rates)->total - total));
+                bestMiss = std::min<std::int64_t>(
+                    bestMiss, std::llabs(InvoiceFromBase(base, rates)->total - total));
             EXPECT_EQ(std::llabs(balanced->miss), bestMiss)
                 << "total " << total << " IVA " << r[0] << " RE " << r[1] << " IRPF " << r[2];
             EXPECT_EQ(balanced->invoice.total - total, balanced->miss);
-            EXPECT_EQ(InvoiceFromBase(balanced->invoice.base, rates)->total, balanced->invoice.total);
+            EXPECT_EQ(InvoiceFromBase(balanced->invoice.base, rates)->total,
+                      balanced->invoice.total);
         }
     }
 }
@@ -148,11 +164,12 @@ TEST(RoundedBreakdown, TheCalculatorsBaseReadBackGivesItsTotalWithinACent) {
             const CString total = MonedaATexto(COleCurrency::FromCount(cents * 100));
             const Breakdown shown = ComputeBreakdown(total, r[0], r[1], r[2]);
             const auto back = ComputeFromBase(shown.base, r[0], r[1], r[2]);
-            const std::string where = std::string("total ") + total.GetString() + " IVA " + r[0] + " RE " + r[1] +
-                                      " IRPF " + r[2];
+            const std::string where = std::string("total ") + total.GetString() + " IVA " + r[0] +
+                                      " RE " + r[1] + " IRPF " + r[2];
             ASSERT_TRUE(back) << where;
             EXPECT_EQ(back->base, shown.base) << where;
-            EXPECT_LE(std::llabs(CentsOfText(back->total) - cents), 1) << where << " back " << back->total;
+            EXPECT_LE(std::llabs(CentsOfText(back->total) - cents), 1)
+                << where << " back " << back->total;
             EXPECT_LE(std::llabs(CentsOfText(back->iva) - CentsOfText(shown.iva)), 1) << where;
             EXPECT_LE(std::llabs(CentsOfText(back->re) - CentsOfText(shown.re)), 1) << where;
             EXPECT_LE(std::llabs(CentsOfText(back->irpf) - CentsOfText(shown.irpf)), 1) << where;

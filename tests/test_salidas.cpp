@@ -65,9 +65,16 @@ private:
 // A magnitude of 1 to `maxDigitos` digits, the digit count drawn evenly, with
 // a sign when `signo`; every 64th value is one of the ends of the range.
 std::int64_t Numero(SplitMix64& azar, int maxDigitos, bool signo) {
-    constexpr std::int64_t kExtremos[] = {0, 1, -1, std::numeric_limits<std::int64_t>::min(),
-                                          std::numeric_limits<std::int64_t>::max(), 999'999, 1'000'000,
-                                          1'000'000'000'000, 100, 21};
+    constexpr std::int64_t kExtremos[] = {0,
+                                          1,
+                                          -1,
+                                          std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::max(),
+                                          999'999,
+                                          1'000'000,
+                                          1'000'000'000'000,
+                                          100,
+                                          21};
     if (azar.Bajo(64) == 0) return kExtremos[azar.Bajo(std::size(kExtremos))];
     const int digitos = 1 + static_cast<int>(azar.Bajo(static_cast<std::uint64_t>(maxDigitos)));
     std::uint64_t tope = 1;
@@ -112,8 +119,10 @@ std::string TextoTecleado(SplitMix64& azar, const NumberConventions& conv) {
     blancos();
     const std::uint64_t forma = azar.Bajo(8);
     const bool parentesis = forma == 0;
-    if (parentesis) t += '(';
-    else if (forma <= 2) t += azar.Bajo(2) ? '-' : '+';
+    if (parentesis)
+        t += '(';
+    else if (forma <= 2)
+        t += azar.Bajo(2) ? '-' : '+';
     blancos();
     const bool monedaDelante = azar.Bajo(6) == 0;
     if (monedaDelante) {
@@ -145,7 +154,8 @@ std::string TextoTecleado(SplitMix64& azar, const NumberConventions& conv) {
     if (azar.Bajo(6) == 0) {
         const auto donde = azar.Bajo(t.size() + 1);
         if (azar.Bajo(2) == 0) {
-            constexpr char kIntrusos[] = {'.', ',', ' ', '\'', '-', '+', '(', ')', 'x', '\xA0', '\x80', '\0', '5'};
+            constexpr char kIntrusos[] = {'.', ',', ' ',    '\'',   '-',  '+', '(',
+                                          ')', 'x', '\xA0', '\x80', '\0', '5'};
             t.insert(donde, 1, kIntrusos[azar.Bajo(std::size(kIntrusos))]);
         } else if (donde < t.size()) {
             t.erase(donde, 1);
@@ -179,7 +189,8 @@ std::uint64_t DigestoNumeroALetras() {
 std::uint64_t DigestoImporteEnLetras() {
     SplitMix64 azar(kArranque + 1);
     Digesto d;
-    for (int i = 0; i < kMuestras; ++i) d.Anadir(ImporteEnLetras(COleCurrency::FromCount(Cuenta(azar))));
+    for (int i = 0; i < kMuestras; ++i)
+        d.Anadir(ImporteEnLetras(COleCurrency::FromCount(Cuenta(azar))));
     return d.Valor();
 }
 
@@ -231,7 +242,8 @@ std::uint64_t DigestoPesetasYEuros() {
 }
 
 std::uint64_t DigestoLectorDeImportes() {
-    constexpr NumberConventions kConvenciones[] = {kSpanishConventions, {'.', ','}, {',', ' '}, {'.', '\''}};
+    constexpr NumberConventions kConvenciones[] = {
+        kSpanishConventions, {'.', ','}, {',', ' '}, {'.', '\''}};
     SplitMix64 azar(kArranque + 6);
     Digesto d;
     for (int i = 0; i < kMuestras; ++i) {
@@ -295,9 +307,11 @@ TEST(Salidas, AppendFormsWriteTheByValueBytes) {
         ASSERT_EQ(anadido([&](std::string& s) { NumeroALetras(n, genero, caso, s); }),
                   esperado(NumeroALetras(n, genero, caso)))
             << n << " " << genero << " " << caso;
-        ASSERT_EQ(anadido([&](std::string& s) { ImporteEnLetras(moneda, s); }), esperado(ImporteEnLetras(moneda)))
+        ASSERT_EQ(anadido([&](std::string& s) { ImporteEnLetras(moneda, s); }),
+                  esperado(ImporteEnLetras(moneda)))
             << cuenta;
-        ASSERT_EQ(anadido([&](std::string& s) { MonedaATexto(moneda, s); }), esperado(MonedaATexto(moneda)))
+        ASSERT_EQ(anadido([&](std::string& s) { MonedaATexto(moneda, s); }),
+                  esperado(MonedaATexto(moneda)))
             << cuenta;
         ASSERT_EQ(anadido([&](std::string& s) { importe.EurosEnLetras(caso, s); }),
                   esperado(importe.EurosEnLetras(caso)))

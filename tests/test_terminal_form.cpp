@@ -158,19 +158,25 @@ TEST(RateList, ArrowsAndTypingPickItemsOrTypeRates) {
     const std::vector<const char*> iva = {"0", "4", "7", "16"};
     const std::vector<const char*> re = {"0", "0,5", "1", "1,75", "4"};
     const Case cases[] = {
-        {list, iva, "", ""},                                   // nothing selected at start
-        {list, iva, "v", "0"},                                 // the first item from none
-        {list, iva, "^", "0"},       {list, iva, "vv", "16"},  // in the list's order: 0, 16, 4, 7
-        {list, iva, "vvvvvvv", "7"},                           // stops at the end
-        {list, iva, "vvv^^^^", "0"},                           // and at the start
-        {list, iva, "16", "16"},                               // "1" picks 16, "6" continues it
-        {list, iva, "7", "7"},       {list, iva, "164", "4"},  // "164" is no item: "4" starts
-                                                               // afresh
-        {list, iva, "9", ""},                                  // no item starts with 9
-        {list, iva, "7<", "7"},                                // nothing to erase in a list
-        {list, re, "1,", "1,75"},    {list, re, "1", "1"},    {list, re, "0,", "0,5"},
+        {list, iva, "", ""},    // nothing selected at start
+        {list, iva, "v", "0"},  // the first item from none
+        {list, iva, "^", "0"},
+        {list, iva, "vv", "16"},      // in the list's order: 0, 16, 4, 7
+        {list, iva, "vvvvvvv", "7"},  // stops at the end
+        {list, iva, "vvv^^^^", "0"},  // and at the start
+        {list, iva, "16", "16"},      // "1" picks 16, "6" continues it
+        {list, iva, "7", "7"},
+        {list, iva, "164", "4"},  // "164" is no item: "4" starts
+                                  // afresh
+        {list, iva, "9", ""},     // no item starts with 9
+        {list, iva, "7<", "7"},   // nothing to erase in a list
+        {list, re, "1,", "1,75"},
+        {list, re, "1", "1"},
+        {list, re, "0,", "0,5"},
         {edit, re, "5,2", "5,2"},  // a list with an edit field takes any rate
-        {edit, re, "21<", "2"},      {edit, re, "<<", ""},    {edit, re, "vv", "0,5"},
+        {edit, re, "21<", "2"},
+        {edit, re, "<<", ""},
+        {edit, re, "vv", "0,5"},
         {edit, re, "9v", "0"},     // a typed text that is no item: the first
         {edit, re, "1,75^", "1"},  // from a typed item, its neighbour
         {edit, re, "v4", "4"},     // typing after a pick replaces the picked item

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <moneda/utf8.h>
 #include <string>
+
+#include <moneda/utf8.h>
 
 namespace {
 
@@ -36,9 +37,9 @@ TEST(Codepage1252, KnownCharacters) {
         const char* utf8;
     };
     const Caso casos[] = {
-        {0x41, U'A', "A"},          {0x80, U'€', "€"},          {0x81, 0x81, "\xC2\x81"},
-        {0x8C, U'Œ', "Œ"},          {0x9F, U'Ÿ', "Ÿ"},          {0xA0, 0xA0, "\xC2\xA0"},
-        {0xE9, U'é', "é"},          {0xF1, U'ñ', "ñ"},          {0xFF, U'ÿ', "ÿ"},
+        {0x41, U'A', "A"}, {0x80, U'€', "€"}, {0x81, 0x81, "\xC2\x81"},
+        {0x8C, U'Œ', "Œ"}, {0x9F, U'Ÿ', "Ÿ"}, {0xA0, 0xA0, "\xC2\xA0"},
+        {0xE9, U'é', "é"}, {0xF1, U'ñ', "ñ"}, {0xFF, U'ÿ', "ÿ"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.byte);
@@ -61,17 +62,17 @@ TEST(Codepage1252, Utf8ThatDoesNotConvertIsReportedWhereItStands) {
         char32_t caracter;
     };
     const Caso casos[] = {
-        {"1,5 ₹", LecturaUtf8::sinLugar, 4, 0x20B9},            // no place in the code page
-        {"ab😀", LecturaUtf8::sinLugar, 2, 0x1F600},            // beyond the 16-bit plane
-        {"\xC2\x80", LecturaUtf8::sinLugar, 0, 0x80},           // the C1 control the euro sign displaced
+        {"1,5 ₹", LecturaUtf8::sinLugar, 4, 0x20B9},   // no place in the code page
+        {"ab😀", LecturaUtf8::sinLugar, 2, 0x1F600},    // beyond the 16-bit plane
+        {"\xC2\x80", LecturaUtf8::sinLugar, 0, 0x80},  // the C1 control the euro sign displaced
         {"ą", LecturaUtf8::sinLugar, 0, 0x0105},
-        {Bytes({'a', 0x80}), LecturaUtf8::noUtf8, 1, 0},        // a lone continuation byte
-        {Bytes({0xE9, 'a'}), LecturaUtf8::noUtf8, 0, 0},        // code page 1252 passed as UTF-8
-        {Bytes({0xC0, 0xAF}), LecturaUtf8::noUtf8, 0, 0},       // overlong "/"
-        {Bytes({0xE0, 0x80, 0xAF}), LecturaUtf8::noUtf8, 0, 0}, // overlong in three bytes
-        {Bytes({0xED, 0xA0, 0x80}), LecturaUtf8::noUtf8, 0, 0}, // a surrogate
+        {Bytes({'a', 0x80}), LecturaUtf8::noUtf8, 1, 0},         // a lone continuation byte
+        {Bytes({0xE9, 'a'}), LecturaUtf8::noUtf8, 0, 0},         // code page 1252 passed as UTF-8
+        {Bytes({0xC0, 0xAF}), LecturaUtf8::noUtf8, 0, 0},        // overlong "/"
+        {Bytes({0xE0, 0x80, 0xAF}), LecturaUtf8::noUtf8, 0, 0},  // overlong in three bytes
+        {Bytes({0xED, 0xA0, 0x80}), LecturaUtf8::noUtf8, 0, 0},  // a surrogate
         {Bytes({0xF4, 0x90, 0x80, 0x80}), LecturaUtf8::noUtf8, 0, 0},  // past U+10FFFF
-        {Bytes({'x', 0xE2, 0x82}), LecturaUtf8::noUtf8, 1, 0},  // cut short at the end
+        {Bytes({'x', 0xE2, 0x82}), LecturaUtf8::noUtf8, 1, 0},         // cut short at the end
         {Bytes({0xFF}), LecturaUtf8::noUtf8, 0, 0},
     };
     for (const Caso& c : casos) {
@@ -142,7 +143,8 @@ TEST(Utf8, ReadersGiveTheLibrarysAnswer) {
     ASSERT_TRUE(iban);
     EXPECT_EQ(iban.valor, "ES9121000418450200051332");
     EXPECT_EQ(utf8::IBANDesdeCCC("2100", "0418", "46", "0200051332").valor, "");  // no valid CCC
-    EXPECT_EQ(utf8::FormatearIBAN("es91-2100-0418-4502-0005-1332").valor, "ES91 2100 0418 4502 0005 1332");
+    EXPECT_EQ(utf8::FormatearIBAN("es91-2100-0418-4502-0005-1332").valor,
+              "ES91 2100 0418 4502 0005 1332");
 }
 
 TEST(Utf8, ATextThatDoesNotConvertIsReportedNotReplaced) {
@@ -160,7 +162,10 @@ TEST(Utf8, ATextThatDoesNotConvertIsReportedNotReplaced) {
     EXPECT_EQ(moneda.valor.m_cur, 0);
     EXPECT_EQ(moneda.valor.GetStatus(), COleCurrency::valid);
 
-    const auto ccc = utf8::DigitosControlCCC("2100", "08\xFF" "13", "0123456789");
+    const auto ccc = utf8::DigitosControlCCC("2100",
+                                             "08\xFF"
+                                             "13",
+                                             "0123456789");
     EXPECT_EQ(ccc.estado, LecturaUtf8::noUtf8);
     EXPECT_EQ(ccc.argumento, 1);
     EXPECT_EQ(ccc.posicion, 2u);

@@ -31,8 +31,8 @@ QImage ReadDib(const uchar* data, qsizetype size, qsizetype pixelsAt, bool icon)
     const bool topDown = rawHeight < 0 && !icon;
     const int height = (topDown ? -rawHeight : rawHeight) / (icon ? 2 : 1);
     const int bits = U16(data + 14);
-    if (header < 40 || header > size || U32(data + 16) != 0 || width <= 0 || height <= 0 || width > 4096 ||
-        height > 4096)
+    if (header < 40 || header > size || U32(data + 16) != 0 || width <= 0 || height <= 0 ||
+        width > 4096 || height > 4096)
         return {};
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return {};
     const quint32 used = U32(data + 32);
@@ -41,7 +41,8 @@ QImage ReadDib(const uchar* data, qsizetype size, qsizetype pixelsAt, bool icon)
     const qsizetype maskStride = icon ? (qsizetype(width) + 31) / 32 * 4 : 0;
     const uchar* palette = data + header;
     if (!pixelsAt) pixelsAt = header + colours * 4;
-    if (pixelsAt < header + colours * 4 || pixelsAt + (stride + maskStride) * height > size) return {};
+    if (pixelsAt < header + colours * 4 || pixelsAt + (stride + maskStride) * height > size)
+        return {};
     const uchar* pixels = data + pixelsAt;
     const uchar* mask = pixels + stride * height;
     // 32-bit icons carry their own alpha; the mask is for the others, and
@@ -53,7 +54,8 @@ QImage ReadDib(const uchar* data, qsizetype size, qsizetype pixelsAt, bool icon)
     // An index past the palette is black.
     QRgb table[256];
     for (qsizetype i = 0; i < 256; ++i)
-        table[i] = i < colours ? qRgb(palette[i * 4 + 2], palette[i * 4 + 1], palette[i * 4]) : qRgb(0, 0, 0);
+        table[i] = i < colours ? qRgb(palette[i * 4 + 2], palette[i * 4 + 1], palette[i * 4])
+                               : qRgb(0, 0, 0);
     QImage image(width, height, icon ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         const int stored = topDown ? y : height - 1 - y;
@@ -64,7 +66,8 @@ QImage ReadDib(const uchar* data, qsizetype size, qsizetype pixelsAt, bool icon)
                 for (int x = 0; x < width; ++x) out[x] = table[(row[x >> 3] >> (7 - (x & 7))) & 1];
                 break;
             case 4:
-                for (int x = 0; x < width; ++x) out[x] = table[(row[x >> 1] >> (x & 1 ? 0 : 4)) & 15];
+                for (int x = 0; x < width; ++x)
+                    out[x] = table[(row[x >> 1] >> (x & 1 ? 0 : 4)) & 15];
                 break;
             case 8:
                 for (int x = 0; x < width; ++x) out[x] = table[row[x]];
@@ -74,7 +77,8 @@ QImage ReadDib(const uchar* data, qsizetype size, qsizetype pixelsAt, bool icon)
                 break;
             default:
                 for (int x = 0; x < width; ++x, row += 4)
-                    out[x] = ownAlpha ? qRgba(row[2], row[1], row[0], row[3]) : qRgb(row[2], row[1], row[0]);
+                    out[x] = ownAlpha ? qRgba(row[2], row[1], row[0], row[3])
+                                      : qRgb(row[2], row[1], row[0]);
                 break;
         }
         if (icon && !ownAlpha) {

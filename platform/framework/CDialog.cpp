@@ -17,10 +17,11 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 CDialog::~CDialog() { DestroyWindow(); }
 
 const MessageMap& CDialog::GetThisMessageMap() {
-    static const MessageMap map{&CWnd::GetThisMessageMap(), {
-        afx::Command(IDOK, &CDialog::OnOK),
-        afx::Command(IDCANCEL, &CDialog::OnCancel),
-    }};
+    static const MessageMap map{&CWnd::GetThisMessageMap(),
+                                {
+                                    afx::Command(IDOK, &CDialog::OnOK),
+                                    afx::Command(IDCANCEL, &CDialog::OnCancel),
+                                }};
     return map;
 }
 

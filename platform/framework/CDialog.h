@@ -20,7 +20,7 @@ public:
     CDataExchange(CDialog* dialog, BOOL saveAndValidate)
         : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
     CDialog* m_pDlgWnd;
-    BOOL m_bSaveAndValidate;   // TRUE: controls to members; FALSE: members to controls
+    BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
 };
 
 // Binds `control` to the dialog's control `id` the first time it is called.

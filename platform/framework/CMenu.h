@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include <moneda/CString.h>
 #include "WinDefs.h"
+#include <moneda/CString.h>
 
 class CMenu {
 public:
     struct Item {
-        UINT flags;     // MF_STRING or MF_SEPARATOR, with MF_GRAYED
+        UINT flags;  // MF_STRING or MF_SEPARATOR, with MF_GRAYED
         UINT id;
-        CString text;   // code page 1252; '&' marks the access key
+        CString text;  // code page 1252; '&' marks the access key
     };
 
     // Appends an entry: a command with its id and text, or a separator.

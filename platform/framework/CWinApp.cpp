@@ -7,9 +7,9 @@
 #include <QStyle>
 #include <map>
 
-#include "Unicode.h"
 #include "QtBridge.h"
 #include "Resources.h"
+#include "Unicode.h"
 
 namespace {
 
@@ -25,27 +25,39 @@ struct BoxButton {
 std::vector<BoxButton> ButtonsOf(unsigned type) {
     switch (type & MB_TYPEMASK) {
         case MB_OKCANCEL:
-            return {{"Aceptar", IDOK, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+            return {{"Aceptar", IDOK, QMessageBox::AcceptRole},
+                    {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
         case MB_ABORTRETRYIGNORE:
-            return {{"&Anular", IDABORT, QMessageBox::RejectRole}, {"&Reintentar", IDRETRY, QMessageBox::AcceptRole},
+            return {{"&Anular", IDABORT, QMessageBox::RejectRole},
+                    {"&Reintentar", IDRETRY, QMessageBox::AcceptRole},
                     {"&Omitir", IDIGNORE, QMessageBox::AcceptRole}};
         case MB_YESNOCANCEL:
-            return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole},
+            return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole},
+                    {"&No", IDNO, QMessageBox::NoRole},
                     {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
-        case MB_YESNO: return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole}};
+        case MB_YESNO:
+            return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole},
+                    {"&No", IDNO, QMessageBox::NoRole}};
         case MB_RETRYCANCEL:
-            return {{"&Reintentar", IDRETRY, QMessageBox::AcceptRole}, {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
-        default: return {{"Aceptar", IDOK, QMessageBox::AcceptRole}};
+            return {{"&Reintentar", IDRETRY, QMessageBox::AcceptRole},
+                    {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+        default:
+            return {{"Aceptar", IDOK, QMessageBox::AcceptRole}};
     }
 }
 
 QMessageBox::Icon IconOf(unsigned type) {
     switch (type & MB_ICONMASK) {
-        case MB_ICONHAND: return QMessageBox::Critical;
-        case MB_ICONQUESTION: return QMessageBox::Question;
-        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-        case MB_ICONINFORMATION: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MB_ICONHAND:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -84,9 +96,10 @@ CWinApp::~CWinApp() {
 }
 
 const MessageMap& CWinApp::GetThisMessageMap() {
-    static const MessageMap map{&CCmdTarget::GetThisMessageMap(), {
-        afx::Command(ID_HELP, &CWinApp::OnHelp),
-    }};
+    static const MessageMap map{&CCmdTarget::GetThisMessageMap(),
+                                {
+                                    afx::Command(ID_HELP, &CWinApp::OnHelp),
+                                }};
     return map;
 }
 
@@ -152,9 +165,12 @@ int GetSystemMetrics(int index) {
     if (!style) return 0;
     switch (index) {
         case SM_CXICON:
-        case SM_CYICON: return style->pixelMetric(QStyle::PM_LargeIconSize);
+        case SM_CYICON:
+            return style->pixelMetric(QStyle::PM_LargeIconSize);
         case SM_CXSMICON:
-        case SM_CYSMICON: return style->pixelMetric(QStyle::PM_SmallIconSize);
-        default: return 0;
+        case SM_CYSMICON:
+            return style->pixelMetric(QStyle::PM_SmallIconSize);
+        default:
+            return 0;
     }
 }

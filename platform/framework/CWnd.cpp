@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include "CWinApp.h"
-#include "Unicode.h"
 #include "Controls.h"
 #include "QtBridge.h"
+#include "Unicode.h"
 
 const CWnd CWnd::wndTop;
 const CWnd CWnd::wndBottom;
@@ -141,9 +141,9 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
             // Keeping a window above others is the window manager's to do: the
             // flag reaches it as a hint (on X11 _NET_WM_STATE_ABOVE), set on the
             // existing window, so it keeps its place and size.
-            const Qt::WindowFlags wanted =
-                insertAfter == &wndTopMost ? widget->windowFlags() | Qt::WindowStaysOnTopHint
-                                           : widget->windowFlags() & ~Qt::WindowStaysOnTopHint;
+            const Qt::WindowFlags wanted = insertAfter == &wndTopMost
+                                               ? widget->windowFlags() | Qt::WindowStaysOnTopHint
+                                               : widget->windowFlags() & ~Qt::WindowStaysOnTopHint;
             widget->overrideWindowFlags(wanted);
             if (QWindow* window = widget->windowHandle()) window->setFlags(wanted);
         }
@@ -164,12 +164,15 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         }
     }
     if (!(flags & SWP_NOMOVE)) {
-        if (widget->isWindow()) widget->move(x, y);
-        else widget->move(widget->parentWidget()->mapFromGlobal(QPoint(x, y)));
+        if (widget->isWindow())
+            widget->move(x, y);
+        else
+            widget->move(widget->parentWidget()->mapFromGlobal(QPoint(x, y)));
     }
     if (flags & SWP_HIDEWINDOW) widget->hide();
     if (flags & SWP_SHOWWINDOW) widget->show();
-    if (widget->isWindow() && !(flags & SWP_NOACTIVATE) && widget->isVisible()) widget->activateWindow();
+    if (widget->isWindow() && !(flags & SWP_NOACTIVATE) && widget->isVisible())
+        widget->activateWindow();
     return TRUE;
 }
 
@@ -178,16 +181,22 @@ BOOL CWnd::ShowWindow(int command) {
     QWidget* widget = Widget(this);
     const BOOL wasVisible = widget->isVisible();
     switch (command) {
-        case SW_HIDE: widget->hide(); break;
+        case SW_HIDE:
+            widget->hide();
+            break;
         case SW_SHOWMINIMIZED:
-        case SW_MINIMIZE: widget->showMinimized(); break;
+        case SW_MINIMIZE:
+            widget->showMinimized();
+            break;
         case SW_SHOWNORMAL:
         case SW_RESTORE:
         case SW_SHOWDEFAULT:
             widget->showNormal();
             if (widget->isWindow()) widget->activateWindow();
             break;
-        default: widget->show(); break;
+        default:
+            widget->show();
+            break;
     }
     return wasVisible;
 }
@@ -241,7 +250,9 @@ void CWnd::BuildStandardSystemMenu() {
 void CWnd::UpdateSystemMenuStates() {
     const bool iconic = IsIconic();
     const bool maximized = m_hWnd && Widget(this)->isMaximized();
-    auto enable = [this](UINT id, bool on) { m_sysMenu->EnableMenuItem(id, on ? MF_STRING : MF_GRAYED); };
+    auto enable = [this](UINT id, bool on) {
+        m_sysMenu->EnableMenuItem(id, on ? MF_STRING : MF_GRAYED);
+    };
     enable(SC_RESTORE, iconic || maximized);
     enable(SC_MOVE, !iconic && !maximized);
     enable(SC_SIZE, !iconic && !maximized && (m_dwStyle & WS_THICKFRAME));
@@ -280,7 +291,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND) return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
+    if (message == WM_COMMAND)
+        return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
     if (const MessageMapEntry* entry = GetMessageMap().Find(message, 0, 0))
         return entry->handler(*this, wParam, lParam);
     return DefWindowProc(message, wParam, lParam);
@@ -299,20 +311,25 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
         case WM_SYSCOMMAND:
             if (!widget) return 0;
             switch (static_cast<UINT>(wParam) & SC_MASK) {
-                case SC_CLOSE: SendMessage(WM_CLOSE); break;
+                case SC_CLOSE:
+                    SendMessage(WM_CLOSE);
+                    break;
                 case SC_MINIMIZE:
                     if (m_dwStyle & WS_MINIMIZEBOX) widget->showMinimized();
                     break;
                 case SC_MAXIMIZE:
                     if (m_dwStyle & WS_MAXIMIZEBOX) widget->showMaximized();
                     break;
-                case SC_RESTORE: widget->showNormal(); break;
+                case SC_RESTORE:
+                    widget->showNormal();
+                    break;
                 case SC_MOVE:
                     // The window manager moves the window with the pointer; a
                     // platform that cannot (no window manager) leaves it in place.
                     if (QWindow* window = widget->windowHandle()) window->startSystemMove();
                     break;
-                default: break;  // SC_SIZE: no sizing border on these windows
+                default:
+                    break;  // SC_SIZE: no sizing border on these windows
             }
             return 0;
         case WM_CLOSE:
@@ -342,6 +359,6 @@ void CWnd::DestroyWindow() {
     QWidget* widget = Widget(this);
     Detach();
     widget->hide();
-    delete widget;   // its children, and their bindings, go with it
+    delete widget;  // its children, and their bindings, go with it
     m_sysMenu.reset();
 }

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "CMenu.h"
-#include <moneda/CString.h>
 #include "MessageMap.h"
+#include <moneda/CString.h>
 
 class CWnd : public CCmdTarget {
 public:
@@ -47,7 +47,7 @@ public:
     void SetWindowText(const CString& text) { SetWindowText(text.GetString()); }
     void GetWindowText(CString& text) const;
 
-    void GetWindowRect(CRect* rect) const;   // screen co-ordinates, frame included
+    void GetWindowRect(CRect* rect) const;  // screen co-ordinates, frame included
     void GetClientRect(CRect* rect) const;
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     BOOL ShowWindow(int command);
@@ -68,7 +68,7 @@ public:
     void ShowSystemMenu(CPoint screenPoint);
 
     void Invalidate();
-    void UpdateWindow();   // paints now what is invalid
+    void UpdateWindow();  // paints now what is invalid
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 

@@ -5,14 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include "CWinApp.h"
+#include "QtBridge.h"
 #include "ReadOnlyEditAccessible.h"
 #include "Unicode.h"
-#include "QtBridge.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ QString StaticCaption(const QString& text, DWORD style) {
     if (style & SS_NOPREFIX) return text;
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        else if (text[i] == u'&') continue;
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == u'&')
+            continue;
         out += text[i];
     }
     return out;
@@ -49,18 +51,21 @@ QWidget* MakeButton(const ControlTemplate& t, QWidget* parent, const NotifySink&
     auto* button = new ButtonControl(caption, t.style & BS_BITMAP, parent);
     if (t.accessibleName) button->SetFixedAccessibleName(ToUnicode(t.accessibleName));
     // A bitmap stands where BS_LEFT puts it; without it, centred.
-    if ((t.style & BS_CENTER) == BS_LEFT) button->SetBitmapAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if ((t.style & BS_CENTER) == BS_LEFT)
+        button->SetBitmapAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     button->setAutoDefault(false);
     button->setDefault((t.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     const int id = t.id;
-    QObject::connect(button, &QPushButton::clicked, button, [notify, id] { notify(id, BN_CLICKED); });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [notify, id] { notify(id, BN_CLICKED); });
     return button;
 }
 
 QWidget* MakeEdit(const ControlTemplate& t, QWidget* parent, const NotifySink& notify) {
     auto* edit = new QLineEdit(ToUnicode(t.text ? t.text : ""), parent);
     edit->setReadOnly(t.style & ES_READONLY);
-    if (t.style & ES_READONLY) QAccessible::registerAccessibleInterface(new ReadOnlyEditAccessible(edit));
+    if (t.style & ES_READONLY)
+        QAccessible::registerAccessibleInterface(new ReadOnlyEditAccessible(edit));
     edit->setAlignment((t.style & ES_RIGHT) ? Qt::AlignRight | Qt::AlignVCenter
                                             : Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFrame(t.style & WS_BORDER);
@@ -82,7 +87,8 @@ QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits&
         // The edit holds what was typed, never a completion of it: "1" is 1,
         // not the "16" of the list.
         combo->setCompleter(nullptr);
-        if (t.exStyle & WS_EX_RIGHT) combo->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (t.exStyle & WS_EX_RIGHT)
+            combo->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [notify, id] {
             notify(id, CBN_EDITUPDATE);
             notify(id, CBN_EDITCHANGE);
@@ -96,7 +102,8 @@ QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits&
     const int row = QFontMetrics(combo->font()).height() + 2;
     combo->setMaxVisibleItems(std::max(1, (units.Y(t.cy) - closed) / row));
     combo->onCloseUp = [notify, id] { notify(id, CBN_CLOSEUP); };
-    QObject::connect(combo, &QComboBox::activated, combo, [notify, id] { notify(id, CBN_SELCHANGE); });
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [notify, id] { notify(id, CBN_SELCHANGE); });
     return combo;
 }
 
@@ -123,14 +130,16 @@ constexpr int kLargestBitmapScale = 3;
 QPixmap ScaledBitmap(const QPixmap& pixmap, int scale) {
     if (scale <= 1 || pixmap.isNull()) return pixmap;
     scale = std::min(scale, kLargestBitmapScale);
-    QPixmap scaled = pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap scaled =
+        pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(scale);
     return scaled;
 }
 
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
     if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) return Qt::NoFocus;
-    if (t.kind == ControlKind::PushButton && (t.style & BS_TYPEMASK) == BS_GROUPBOX) return Qt::NoFocus;
+    if (t.kind == ControlKind::PushButton && (t.style & BS_TYPEMASK) == BS_GROUPBOX)
+        return Qt::NoFocus;
     // Only tab stops are reached with Tab; any other control takes the focus
     // when clicked, as on the platform.
     return (t.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
@@ -168,12 +177,15 @@ void SetControlText(QWidget* widget, const QString& text) {
         // A text set from outside shows its beginning, sign first, however
         // long it is.
         edit->setCursorPosition(0);
-    } else if (auto* button = dynamic_cast<ButtonControl*>(widget)) button->SetCaption(text);
+    } else if (auto* button = dynamic_cast<ButtonControl*>(widget))
+        button->SetCaption(text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // Only a list with an edit field has text of its own to set.
         if (combo->isEditable()) combo->setEditText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-    else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(widget))
+        box->setTitle(text);
 }
 
 QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUnits& units,
@@ -181,11 +193,19 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
     QWidget* widget = nullptr;
     switch (t.kind) {
         case ControlKind::PushButton:
-        case ControlKind::GroupBox: widget = MakeButton(t, parent, notify); break;
-        case ControlKind::Edit: widget = MakeEdit(t, parent, notify); break;
-        case ControlKind::ComboBox: widget = MakeCombo(t, parent, units, notify); break;
+        case ControlKind::GroupBox:
+            widget = MakeButton(t, parent, notify);
+            break;
+        case ControlKind::Edit:
+            widget = MakeEdit(t, parent, notify);
+            break;
+        case ControlKind::ComboBox:
+            widget = MakeCombo(t, parent, units, notify);
+            break;
         case ControlKind::Static:
-        case ControlKind::Icon: widget = MakeStatic(t, parent); break;
+        case ControlKind::Icon:
+            widget = MakeStatic(t, parent);
+            break;
     }
     widget->setProperty(kControlIdProperty, t.id);
     widget->setFocusPolicy(FocusPolicyOf(t));
@@ -196,10 +216,11 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
         if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
             combo->lineEdit()->setAccessibleName(name);
     }
-    const int height = t.kind == ControlKind::ComboBox ? widget->sizeHint().height() : units.Y(t.cy);
+    const int height =
+        t.kind == ControlKind::ComboBox ? widget->sizeHint().height() : units.Y(t.cy);
     int width = units.X(t.cx);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && t.kind == ControlKind::Static &&
-                                                     height < 2 * label->fontMetrics().height()) {
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && t.kind == ControlKind::Static && height < 2 * label->fontMetrics().height()) {
         // A one-line static that wrapped would hide its last words: the
         // desktop's font may be wider than the one the template was drawn
         // for, so the line keeps its text whole and stands out to the right.
@@ -257,7 +278,8 @@ HBITMAP ButtonControl::SetBitmap(HBITMAP bitmap) {
     HBITMAP previous = std::exchange(m_bitmap, bitmap);
     if (bitmap) {
         QIcon icon;
-        for (int scale = 1; scale <= kLargestBitmapScale; ++scale) icon.addPixmap(ScaledBitmap(bitmap->pixmap, scale));
+        for (int scale = 1; scale <= kLargestBitmapScale; ++scale)
+            icon.addPixmap(ScaledBitmap(bitmap->pixmap, scale));
         setIcon(icon);
         setIconSize(bitmap->pixmap.size());
     } else {
@@ -280,7 +302,8 @@ int ComboControl::AddString(const QString& text) {
     }
     const int selected = currentIndex();
     insertItem(index, text);
-    if (m_rightAligned) setItemData(index, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    if (m_rightAligned)
+        setItemData(index, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
     // Adding an item never changes which one is selected.
     setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
     return index;

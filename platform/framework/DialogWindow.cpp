@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "CDialog.h"
-#include "Unicode.h"
 #include "Controls.h"
 #include "QtBridge.h"
+#include "Unicode.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ QFont DialogFont(const DialogTemplate& t) {
     // The platform's dialog faces at 8 point were its user-interface font at
     // its size: here that is the desktop's own, at the desktop's size.
     const QString face = QString::fromLatin1(t.fontFace ? t.fontFace : "");
-    if (face.isEmpty() || face == u"MS Sans Serif" || face == u"MS Shell Dlg" || face == u"MS Shell Dlg 2")
+    if (face.isEmpty() || face == u"MS Sans Serif" || face == u"MS Shell Dlg" ||
+        face == u"MS Shell Dlg 2")
         return QApplication::font();
     QFont font(face);
     font.setStyleHint(QFont::SansSerif);
@@ -61,8 +62,10 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& t, QWidget* ow
     // The template's size is the client area's; without WS_THICKFRAME the
     // user cannot change it.
     const QSize client(units.X(t.cx), units.Y(t.cy));
-    if (t.style & WS_THICKFRAME) resize(client);
-    else setFixedSize(client);
+    if (t.style & WS_THICKFRAME)
+        resize(client);
+    else
+        setFixedSize(client);
 }
 
 int DialogWindow::EnterCommand() const {
@@ -111,7 +114,8 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (key->key() != Qt::Key_Space || modifiers != Qt::AltModifier || !widget || widget->window() != this)
+    if (key->key() != Qt::Key_Space || modifiers != Qt::AltModifier || !widget ||
+        widget->window() != this)
         return false;
     ShowSystemMenuAt(mapToGlobal(QPoint(0, 0)));
     return true;

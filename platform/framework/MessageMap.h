@@ -24,9 +24,9 @@
 class CCmdTarget;
 
 struct MessageMapEntry {
-    UINT message;            // the window message; WM_COMMAND for commands and notifications
-    UINT code;               // the notification code (WM_COMMAND only)
-    std::vector<UINT> ids;   // the controls or commands it answers (WM_COMMAND only)
+    UINT message;           // the window message; WM_COMMAND for commands and notifications
+    UINT code;              // the notification code (WM_COMMAND only)
+    std::vector<UINT> ids;  // the controls or commands it answers (WM_COMMAND only)
     std::function<LRESULT(CCmdTarget&, WPARAM, LPARAM)> handler;
 };
 

@@ -33,15 +33,21 @@ void ReadOnlyEditAccessible::selection(int, int* start, int* end) const {
 int ReadOnlyEditAccessible::selectionCount() const { return Edit()->hasSelectedText() ? 1 : 0; }
 void ReadOnlyEditAccessible::addSelection(int start, int end) { setSelection(0, start, end); }
 void ReadOnlyEditAccessible::removeSelection(int) { Edit()->deselect(); }
-void ReadOnlyEditAccessible::setSelection(int, int start, int end) { Edit()->setSelection(start, end - start); }
+void ReadOnlyEditAccessible::setSelection(int, int start, int end) {
+    Edit()->setSelection(start, end - start);
+}
 int ReadOnlyEditAccessible::cursorPosition() const { return Edit()->cursorPosition(); }
-void ReadOnlyEditAccessible::setCursorPosition(int position) { Edit()->setCursorPosition(position); }
+void ReadOnlyEditAccessible::setCursorPosition(int position) {
+    Edit()->setCursorPosition(position);
+}
 
 QString ReadOnlyEditAccessible::text(int start, int end) const {
     return Edit()->text().mid(start, end - start);
 }
 
-int ReadOnlyEditAccessible::characterCount() const { return static_cast<int>(Edit()->text().size()); }
+int ReadOnlyEditAccessible::characterCount() const {
+    return static_cast<int>(Edit()->text().size());
+}
 
 // Neither where a character is drawn nor which one is under a point is known
 // to the line edit's public face; screen readers read a field's text without.

@@ -11,29 +11,29 @@
 #include <utility>
 #include <vector>
 
-#include <moneda/CString.h>
 #include "WinDefs.h"
+#include <moneda/CString.h>
 
 inline constexpr int IDC_STATIC = -1;
 
 enum class ControlKind {
-    PushButton,     // BS_PUSHBUTTON or BS_DEFPUSHBUTTON in the style
+    PushButton,  // BS_PUSHBUTTON or BS_DEFPUSHBUTTON in the style
     GroupBox,
     Edit,
-    ComboBox,       // CBS_DROPDOWNLIST, or CBS_DROPDOWN for one with an edit field
-    Static,         // text
-    Icon,           // a static showing the icon `image`
+    ComboBox,  // CBS_DROPDOWNLIST, or CBS_DROPDOWN for one with an edit field
+    Static,    // text
+    Icon,      // a static showing the icon `image`
 };
 
 struct ControlTemplate {
-    int id;                  // IDC_STATIC for a control nobody addresses
+    int id;  // IDC_STATIC for a control nobody addresses
     ControlKind kind;
-    const char* text;        // code page 1252
-    int x, y, cx, cy;        // dialog units; a combo box's cy includes its dropped-down list
-    DWORD style = 0;         // besides WS_CHILD | WS_VISIBLE, which every control has
+    const char* text;  // code page 1252
+    int x, y, cx, cy;  // dialog units; a combo box's cy includes its dropped-down list
+    DWORD style = 0;   // besides WS_CHILD | WS_VISIBLE, which every control has
     DWORD exStyle = 0;
     std::vector<const char*> items = {};  // a combo box's initial strings, added in order
-    UINT image = 0;          // the icon of ControlKind::Icon
+    UINT image = 0;                       // the icon of ControlKind::Icon
     // What a screen reader calls the control (code page 1252); nullptr: its
     // text. Controls whose text says nothing ("?", a bitmap) need one.
     const char* accessibleName = nullptr;
@@ -41,8 +41,8 @@ struct ControlTemplate {
 
 struct DialogTemplate {
     UINT id;
-    const char* caption;     // code page 1252
-    int x, y, cx, cy;        // dialog units
+    const char* caption;  // code page 1252
+    int x, y, cx, cy;     // dialog units
     DWORD style;
     DWORD exStyle;
     const char* fontFace;
@@ -52,9 +52,9 @@ struct DialogTemplate {
 
 struct ResourceTable {
     std::vector<DialogTemplate> dialogs;
-    std::vector<std::pair<UINT, const char*>> strings;   // the string table, code page 1252
-    std::vector<std::pair<UINT, const char*>> bitmaps;   // id and the file of a BMP image
-    std::vector<std::pair<UINT, const char*>> icons;     // id and the file of an ICO image
+    std::vector<std::pair<UINT, const char*>> strings;  // the string table, code page 1252
+    std::vector<std::pair<UINT, const char*>> bitmaps;  // id and the file of a BMP image
+    std::vector<std::pair<UINT, const char*>> icons;    // id and the file of an ICO image
 };
 
 // Defined by the application's resources.

@@ -19,9 +19,9 @@
 inline constexpr int SE_ERR_FNF = 2;
 inline constexpr int SE_ERR_NOASSOC = 31;
 
-using ShellExecuteHandler = std::function<HINSTANCE(HWND window, const char* verb, const char* file,
-                                                    const char* parameters, const char* directory,
-                                                    int showCommand)>;
+using ShellExecuteHandler =
+    std::function<HINSTANCE(HWND window, const char* verb, const char* file, const char* parameters,
+                            const char* directory, int showCommand)>;
 
 // Installs a handler in place of the desktop opener (tests record the calls);
 // returns the previous one. An empty handler restores the desktop opener.

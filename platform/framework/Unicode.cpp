@@ -1,6 +1,7 @@
 #include "Unicode.h"
 
 #include <QList>
+
 #include <moneda/Codepage1252.h>
 
 QString ToUnicode(const CString& text) {

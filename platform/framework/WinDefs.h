@@ -34,8 +34,12 @@ using HDC = HDC__*;
 using HINSTANCE = HINSTANCE__*;
 
 inline constexpr WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
-inline constexpr WORD HIWORD(std::uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-inline constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return WPARAM(low) | (WPARAM(high) << 16); }
+inline constexpr WORD HIWORD(std::uintptr_t value) {
+    return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
+inline constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
+    return WPARAM(low) | (WPARAM(high) << 16);
+}
 
 // Window messages.
 inline constexpr UINT WM_PAINT = 0x000F;
@@ -117,7 +121,7 @@ inline constexpr DWORD BS_TYPEMASK = 0x000F;
 inline constexpr DWORD BS_BITMAP = 0x0080;
 inline constexpr DWORD BS_LEFT = 0x0100;
 inline constexpr DWORD BS_RIGHT = 0x0200;
-inline constexpr DWORD BS_CENTER = 0x0300;   // both bits; neither: the kind's default
+inline constexpr DWORD BS_CENTER = 0x0300;  // both bits; neither: the kind's default
 inline constexpr DWORD BS_VCENTER = 0x0C00;
 inline constexpr DWORD BS_MULTILINE = 0x2000;
 
@@ -133,7 +137,7 @@ inline constexpr DWORD ES_READONLY = 0x0800;
 // Combo box styles.
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
-inline constexpr DWORD CBS_TYPEMASK = 0x0003;   // simple, drop-down or drop-down list
+inline constexpr DWORD CBS_TYPEMASK = 0x0003;  // simple, drop-down or drop-down list
 inline constexpr DWORD CBS_SORT = 0x0100;
 inline constexpr DWORD CBS_NOINTEGRALHEIGHT = 0x0400;
 

@@ -12,14 +12,14 @@ typedef unsigned short LCID;
 #define IDCANCEL 6
 #define LOCALE_USER_DEFAULT 7
 
-#include <moneda/moneda.h>
-#include <moneda/utf8.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <type_traits>
+
+#include <moneda/moneda.h>
+#include <moneda/utf8.h>
 
 static_assert(__cplusplus >= 202002L, "the library's targets ask for C++20");
 static_assert(std::is_same_v<HRESULT, long> && std::is_same_v<LCID, unsigned short>);

@@ -38,7 +38,9 @@ public:
     // Zero, valid.
     COleCurrency() = default;
     // units * 10000 + fractionalUnits, valid; (-1, -10000) is -2 units.
-    COleCurrency(std::int32_t units, std::int32_t fractionalUnits) { SetCurrency(units, fractionalUnits); }
+    COleCurrency(std::int32_t units, std::int32_t fractionalUnits) {
+        SetCurrency(units, fractionalUnits);
+    }
 
     // The amount from a raw count of ten-thousandths.
     static COleCurrency FromCount(std::int64_t count, CurrencyStatus status = valid) {
@@ -66,7 +68,8 @@ public:
     // `lcid` (kUserLocale: the user's locale).
     // Returns false with status invalid when the text is not a number or is out
     // of range; throws COleException for an unknown locale id or flag.
-    bool ParseCurrency(const CString& text, std::uint32_t flags = 0, std::uint32_t lcid = kUserLocale);
+    bool ParseCurrency(const CString& text, std::uint32_t flags = 0,
+                       std::uint32_t lcid = kUserLocale);
 
     // The count of ten-thousandths.
     std::int64_t m_cur = 0;

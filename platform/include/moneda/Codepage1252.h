@@ -31,11 +31,11 @@ MONEDA_API void TextoAUtf8(const CString& texto, std::string& salida);
 // The outcome of reading UTF-8 into a code page 1252 text.
 struct LecturaUtf8 {
     enum Estado {
-        correcta = 0,   // `texto` holds the whole input
-        noUtf8 = 1,     // the bytes at `posicion` are not well-formed UTF-8
-        sinLugar = 2,   // `caracter`, at `posicion`, has no place in code page 1252
+        correcta = 0,  // `texto` holds the whole input
+        noUtf8 = 1,    // the bytes at `posicion` are not well-formed UTF-8
+        sinLugar = 2,  // `caracter`, at `posicion`, has no place in code page 1252
     };
-    CString texto;          // empty unless the reading is correct
+    CString texto;  // empty unless the reading is correct
     Estado estado = correcta;
     std::size_t posicion = 0;  // byte offset of the first offending character
     char32_t caracter = 0;     // that character, when it is well formed

@@ -105,7 +105,8 @@ MONEDA_API int RestoEntero(int a, int b);
 // a / b rounded half up when the quotient is 0 or more, truncated toward zero
 // when it is negative: (7, 2) gives 4, (-7, 2) gives -3; 0 when b is 0.
 MONEDA_API int CocienteRedondeado(int a, int b);
-// Every decimal of the binary value: 1.1 gives "1,100000000000000088817841970012523233890533447265625".
+// Every decimal of the binary value: 1.1 gives
+// "1,100000000000000088817841970012523233890533447265625".
 MONEDA_API CString DoubleACifras(double valor);
 
 // ---- Money value in euros and pesetas -----------------------------------

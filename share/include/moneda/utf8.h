@@ -14,8 +14,8 @@
 //     value (zero, '\0', "") with the reason, the argument and the byte
 //     offset of the first offending character.
 //   - Checks and look-ups (ValidarCCC, ValidarCIF, ValidarSeguridadSocial,
-//     ValidarNIF, ValidarNIE, ValidarIBAN, NumeroDeMes) answer 0, and TipoEntidadCIF "Error en primera letra": no
-//     identifier or month name holds such a character, so "not valid" is the
+//     ValidarNIF, ValidarNIE, ValidarIBAN, NumeroDeMes) answer 0, and TipoEntidadCIF "Error en
+//     primera letra": no identifier or month name holds such a character, so "not valid" is the
 //     exact answer.
 //
 // No exception other than std::bad_alloc leaves these routines.
@@ -45,7 +45,7 @@ template <typename T>
 struct Resultado {
     T valor{};
     LecturaUtf8::Estado estado = LecturaUtf8::correcta;  // why a text did not convert
-    int argumento = 0;         // which text argument, counted from 0
+    int argumento = 0;                                   // which text argument, counted from 0
     std::size_t posicion = 0;  // byte offset of the offending character in it
     char32_t caracter = 0;     // that character, when it is well-formed UTF-8
 
@@ -111,11 +111,12 @@ MONEDA_API int NumeroDeMes(std::string_view mes);
 // ---- Identifier checks ----------------------------------------------------
 
 // The two control digits of a bank account: entity, office, account.
-MONEDA_API Resultado<std::string> DigitosControlCCC(std::string_view entidad, std::string_view oficina,
+MONEDA_API Resultado<std::string> DigitosControlCCC(std::string_view entidad,
+                                                    std::string_view oficina,
                                                     std::string_view cuenta);
 // 1 when the control digits match the account, 0 otherwise.
-MONEDA_API int ValidarCCC(std::string_view entidad, std::string_view oficina, std::string_view control,
-                          std::string_view cuenta);
+MONEDA_API int ValidarCCC(std::string_view entidad, std::string_view oficina,
+                          std::string_view control, std::string_view cuenta);
 // The DNI control letter of the number the text holds ("12345678Z" gives 'Z').
 MONEDA_API Resultado<char> LetraNIFDeTexto(std::string_view texto);
 // 1 for a company tax code (CIF) with the right control character, 0 otherwise.
