@@ -3,7 +3,7 @@
 otherwise script, and against its own floor, on the same input files.
 
 For each family of lines (amounts in words, NIF, CIF, CCC, breakdown) a
-generator with a fixed seed writes one input file. Each round runs, in turns:
+generator with a fixed start value writes one input file. Each round runs, in turns:
   - `moneda SUBCOMMAND < file > /dev/null` on 10^6 lines;
   - the Python alternative, Debian's num2words (lang "es", to='currency') or
     stdnum (es.nif, es.cif, es.ccc), reading the same file line by line and
