@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Breakdown.h"
@@ -181,4 +186,96 @@ TEST(ComputeBreakdown, EveryListedRateGivesTheResultsOfTheWholeNumberReader) {
                     ASSERT_EQ(got.re, want.re) << where;
                     ASSERT_EQ(got.irpf, want.irpf) << where;
                 }
+}
+
+// Texts of digits with at most one "," and two decimals are counted without
+// the decimal reader; every text, plain or not, must give the reader's
+// hundredths.
+TEST(RateInHundredths, PlainTextsGiveTheDecimalReadersHundredths) {
+    std::vector<std::string> texts = {
+        "",          ",",         ",5",    ",05",   "0",   "007",      "999999", "1234567",
+        "999999,99", "1234567,5", "1,234", "1,2,3", "1.5", " 5",       "5 ",     "+5",
+        "-5",        "5,-",       "5,a",   "a5",    "21,", "0000001,9"};
+    for (const char* whole : {"", "0", "1", "7", "16", "99", "12345", "999999"}) {
+        texts.push_back(std::string(whole) + ",");
+        for (int d = 0; d < 10; ++d) texts.push_back(std::string(whole) + "," + char('0' + d));
+        for (int f = 0; f < 100; ++f)
+            texts.push_back(std::string(whole) + "," + char('0' + f / 10) + char('0' + f % 10));
+    }
+    for (const std::string& text : texts) {
+        const double want = std::round(NumeroANumeroDoubleEx(text.c_str(), 0.0, 0) * 100.0);
+        EXPECT_EQ(RateInHundredths(text.c_str()), std::optional<std::int32_t>(want))
+            << "rate \"" << text << "\"";
+    }
+}
+
+namespace {
+
+// The breakdown worked wholly in 128 bits, each result checked against the
+// currency range, as the definition states it.
+Breakdown WideReference(std::int64_t total, std::int32_t iva, std::int32_t re, std::int32_t irpf) {
+    using Wide = __int128;
+    const Wide divisor = Wide(10000) + iva + re - irpf;
+    if (divisor == 0) return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText};
+    const Wide base = Wide(total) * 10000 / divisor;
+    const Wide amounts[] = {base, base * iva / 10000, base * re / 10000, 0 - base * irpf / 10000};
+    for (const Wide a : amounts)
+        if (a < std::numeric_limits<std::int64_t>::min() ||
+            a > std::numeric_limits<std::int64_t>::max())
+            return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText};
+    const auto text = [](Wide a) {
+        return MonedaATexto(COleCurrency::FromCount(static_cast<std::int64_t>(a)));
+    };
+    return {text(amounts[0]), text(amounts[1]), text(amounts[2]), text(amounts[3])};
+}
+
+// A count written with four decimals and no separators: "-12,0034".
+std::string CountText(std::int64_t count) {
+    const std::uint64_t magnitude =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    std::string fraction = std::to_string(magnitude % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    return (count < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "," + fraction;
+}
+
+}  // namespace
+
+// Totals around the largest whose product by 10000 fits 64 bits, and around
+// the ends of the currency range, with rates whose products by the base leave
+// 64 bits: the counts must be those of the plain 128-bit calculation.
+TEST(ComputeBreakdown, TotalsAndRatesAtThe64BitLimitsGiveThe128BitResults) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLimit = kMax / 10000;  // 922 337 203 685 477
+    std::vector<std::int64_t> totals;
+    for (std::int64_t d = -3; d <= 3; ++d) {
+        totals.push_back(kLimit + d);
+        totals.push_back(-kLimit - d);
+    }
+    for (std::int64_t d = 0; d < 3; ++d) {
+        totals.push_back(kMax - d);
+        totals.push_back(-kMax + d);
+    }
+    totals.push_back(kMax / 21474836);
+    totals.push_back(kMax / 2147483);
+    const char* rates[] = {"",       "16",          "4",           "15",
+                           "99",     "9999,99",     "21474836,47", "-21474836,48",
+                           "-99,99", "10737418,23", "-50"};
+    for (const std::int64_t count : totals) {
+        const std::string total = CountText(count);
+        ASSERT_EQ(TextoAMoneda(total.c_str()).m_cur, count) << total;
+        for (const char* iva : rates)
+            for (const char* re : {"", "0,5", "21474836,47"})
+                for (const char* irpf : rates) {
+                    const Breakdown got = ComputeBreakdown(total.c_str(), iva, re, irpf);
+                    const Breakdown want =
+                        WideReference(count, *RateInHundredths(iva), *RateInHundredths(re),
+                                      *RateInHundredths(irpf));
+                    const std::string where = "total \"" + total + "\" IVA \"" + iva + "\" RE \"" +
+                                              re + "\" IRPF \"" + irpf + "\"";
+                    ASSERT_EQ(got.base, want.base) << where;
+                    ASSERT_EQ(got.iva, want.iva) << where;
+                    ASSERT_EQ(got.re, want.re) << where;
+                    ASSERT_EQ(got.irpf, want.irpf) << where;
+                }
+    }
 }
