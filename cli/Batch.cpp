@@ -18,8 +18,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // An answer has no blanks at its edges: the library's words begin with one
 // that its own callers rely on, and at the edge of a field it would only get
 // in the way of a script.
-std::string_view WithoutEdgeBlanks(const CString& value) {
-    std::string_view s = value.View();
+std::string_view WithoutEdgeBlanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
@@ -65,6 +64,7 @@ public:
         }
 
         m_answer.error.clear();
+        for (std::string& value : m_answer.values) value.clear();
         m_answer.valid = -1;
         m_answer.verdictOnly = false;
         m_subcommand.Respond({m_fields.data(), static_cast<std::size_t>(count)}, m_answer);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 
@@ -21,23 +22,38 @@ Output::Output(int fd, bool flushEachLine) : m_fd(fd), m_flushEachLine(flushEach
 Output::~Output() { Flush(); }
 
 void Output::AppendText(std::string_view cp1252) {
-    // Eight ASCII bytes at a time go through unchanged; each byte above them
-    // is the code page's character, written in UTF-8 (two bytes below U+0800,
-    // three above).
+    // Eight bytes are copied at a time; the ASCII ones among them stand as
+    // they are, up to the first byte above them, which is the code page's
+    // character, written in UTF-8 (two bytes below U+0800, three above).
+    // Writing eight bytes where fewer are kept stays within the room taken,
+    // three bytes for each byte still to come.
     const char* in = cp1252.data();
     const char* const end = in + cp1252.size();
     char* out = Room(3 * cp1252.size());
-    while (in != end) {
-        std::uint64_t word;
-        if (end - in >= 8 && (std::memcpy(&word, in, 8), (word & kHighBits) == 0)) {
+    for (;;) {
+        unsigned char byte;
+        if (end - in >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in, 8);
             std::memcpy(out, in, 8);
-            in += 8, out += 8;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(*in++);
-        if (byte < 0x80) {
-            *out++ = static_cast<char>(byte);
-            continue;
+            const std::uint64_t high = word & kHighBits;
+            if (high == 0) {
+                in += 8, out += 8;
+                continue;
+            }
+            const int ascii =
+                (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                            : std::countl_zero(high)) /
+                8;
+            in += ascii, out += ascii;
+            byte = static_cast<unsigned char>(*in++);
+        } else {
+            if (in == end) break;
+            byte = static_cast<unsigned char>(*in++);
+            if (byte < 0x80) {
+                *out++ = static_cast<char>(byte);
+                continue;
+            }
         }
         const char32_t c = Cp1252AUnicode(byte);
         if (c < 0x800) {

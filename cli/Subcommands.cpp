@@ -4,9 +4,11 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Breakdown.h"
 #include "Checks.h"
@@ -50,7 +52,12 @@ std::int64_t PesetasToCents(std::int64_t pesetas) {
     return pesetas < 0 ? -std::int64_t{importe.Centimos()} : importe.Centimos();
 }
 
-CString CentsText(std::int64_t cents) { return MonedaATexto(COleCurrency::FromCount(cents * 100)); }
+// The texts of a breakdown appended to the first values of an answer.
+void Assign(std::array<std::string, Answer::kMaxValues>& values,
+            std::initializer_list<std::string_view> texts) {
+    std::size_t i = 0;
+    for (const std::string_view text : texts) values[i++].append(text);
+}
 
 constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
 
@@ -108,42 +115,52 @@ public:
     }
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
-        static constexpr const char* kRateNames[3] = {"IVA", "RE", "IRPF"};
         const CString* rates[3];
         for (std::size_t i = 0; i < 3; ++i) {
-            std::optional<CString> read;
-            if (i + 1 < fields.size()) read = ReadRate(fields[i + 1]);
-            const std::optional<CString>& rate = i + 1 < fields.size() ? read : OptionRate(i);
-            if (!rate) return answer.Fail(std::string("tipo de ") + kRateNames[i] + " ilegible");
-            m_lineRates[i] = *rate;
-            rates[i] = &m_lineRates[i];
+            if (i + 1 < fields.size()) {
+                std::optional<CString> read = ReadRate(fields[i + 1]);
+                if (!read) return answer.Fail(RateError(i));
+                m_lineRates[i] = std::move(*read);
+                rates[i] = &m_lineRates[i];
+            } else {
+                const std::optional<CString>& option = OptionRate(i);
+                if (!option) return answer.Fail(RateError(i));
+                rates[i] = &*option;
+            }
         }
 
         // An unreadable total reads as zero and gives a zero base: only then
         // is the text looked at again, so a batch reads each total once.
         const auto unreadable = [&](const CString& base) {
-            return (base == "0,00" || base == "-0,00") && !ReadAmount(fields[0]);
+            return (base.View() == "0,00" || base.View() == "-0,00") && !ReadAmount(fields[0]);
         };
         auto& v = answer.values;
         if (m_fromBase) {
             const auto b = ComputeFromBase(fields[0], *rates[0], *rates[1], *rates[2]);
             if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
-            v[0] = b->base, v[1] = b->iva, v[2] = b->re, v[3] = b->irpf, v[4] = b->total;
+            Assign(v,
+                   {b->base.View(), b->iva.View(), b->re.View(), b->irpf.View(), b->total.View()});
         } else if (m_balance) {
             const auto b = ComputeBalanced(fields[0], *rates[0], *rates[1], *rates[2]);
             if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
-            v[0] = b->base, v[1] = b->iva, v[2] = b->re, v[3] = b->irpf, v[4] = b->miss;
+            Assign(v,
+                   {b->base.View(), b->iva.View(), b->re.View(), b->irpf.View(), b->miss.View()});
         } else {
             const Breakdown b = ComputeBreakdown(fields[0], *rates[0], *rates[1], *rates[2]);
             if (unreadable(b.base)) return answer.Fail(kUnreadableAmount);
-            if (b.base == kOutOfRangeText) return answer.Fail("fuera de rango");
-            v[0] = b.base, v[1] = b.iva, v[2] = b.re, v[3] = b.irpf;
+            if (b.base.View() == kOutOfRangeText) return answer.Fail("fuera de rango");
+            Assign(v, {b.base.View(), b.iva.View(), b.re.View(), b.irpf.View()});
         }
     }
 
 private:
+    static std::string RateError(std::size_t i) {
+        static constexpr const char* kRateNames[3] = {"IVA", "RE", "IRPF"};
+        return std::string("tipo de ") + kRateNames[i] + " ilegible";
+    }
+
     // The rate given as an option, read once for the whole batch.
     const std::optional<CString>& OptionRate(std::size_t i) const {
         if (!m_optionRatesRead) {
@@ -202,13 +219,9 @@ public:
         // The library's codes, in the order of the names.
         const int gender = CodeOf(kGenders, m_gender), letterCase = CodeOf(kCases, m_case);
         // The library writes the magnitude and leaves the sign to its caller.
-        CString words = NumeroALetras(static_cast<long long>(*n), gender, letterCase);
         if (*n < 0)
-            words = CString(letterCase == 0   ? " MENOS"
-                            : letterCase == 1 ? " menos"
-                                              : " Menos") +
-                    words;
-        answer.values[0] = words;
+            answer.values[0] = letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos";
+        NumeroALetras(static_cast<long long>(*n), gender, letterCase, answer.values[0]);
     }
 
 private:
@@ -253,16 +266,12 @@ public:
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         const auto amount = ReadAmount(fields[0]);
         if (!amount) return answer.Fail(kUnreadableAmount);
-        if (!m_pesetas) {
-            answer.values[0] = ImporteEnLetras(*amount);
-            return;
-        }
+        if (!m_pesetas) return ImporteEnLetras(*amount, answer.values[0]);
         const std::int64_t cents = CountToCents(amount->m_cur);
         if (!FitsPesetas(cents)) return answer.Fail("fuera del rango de las pesetas");
         const CImporte magnitude(static_cast<std::int32_t>(Magnitude(cents)));
-        CString words = magnitude.PesetasEnLetras(1);
-        if (cents < 0 && magnitude.Pesetas() != 0) words = " menos" + words;
-        answer.values[0] = words;
+        if (cents < 0 && magnitude.Pesetas() != 0) answer.values[0] = " menos";
+        magnitude.PesetasEnLetras(1, answer.values[0]);
     }
 
 private:
@@ -303,14 +312,14 @@ public:
         if (m_toPesetas) {
             const std::int64_t cents = CountToCents(amount->m_cur);
             if (!FitsPesetas(cents)) return answer.Fail("fuera del rango de las pesetas");
-            answer.values[0] = EnteroATexto(EurosToPesetas(cents), 1, 10);
+            answer.values[0] = EnteroATexto(EurosToPesetas(cents), 1, 10).View();
         } else if (m_toEuros) {
             const std::int64_t pesetas = RoundCount(amount->m_cur, 10000);
             if (Magnitude(pesetas) > std::numeric_limits<std::int32_t>::max())
                 return answer.Fail("fuera del rango de las pesetas");
-            answer.values[0] = CentsText(PesetasToCents(pesetas));
+            MonedaATexto(COleCurrency::FromCount(PesetasToCents(pesetas) * 100), answer.values[0]);
         } else {
-            answer.values[0] = MonedaATexto(*amount);
+            MonedaATexto(*amount, answer.values[0]);
         }
     }
 
@@ -342,7 +351,7 @@ public:
         if (!date)
             return answer.Fail(
                 "fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");
-        answer.values[0] = m_words ? FechaEnLetras(*date) : FechaEnCifras(*date);
+        answer.values[0] = (m_words ? FechaEnLetras(*date) : FechaEnCifras(*date)).View();
     }
 
 private:
@@ -382,7 +391,7 @@ public:
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         if (IsDniNumber(fields[0])) {
-            answer.values[0] = CString(LetraNIFDeTexto(fields[0]));
+            answer.values[0] = LetraNIFDeTexto(fields[0]);
         } else if (HasLetter(fields[0])) {
             answer.valid = ValidarNIF(fields[0]) != 0 ? 1 : 0;
             answer.verdictOnly = true;
