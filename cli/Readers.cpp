@@ -127,19 +127,17 @@ std::optional<COleDateTime> ReadDate(const CString& text) {
     return date;
 }
 
-bool IsDniNumber(const CString& text) {
+NifText ClassifyNif(const CString& text) {
     int digits = 0;
+    bool number = true, letter = false;
     for (const char c : text.View()) {
-        if (IsDigit(c))
+        if (IsDigit(c)) {
             ++digits;
-        else if (!IsBlank(c) && !((c == '.' || c == '-') && digits > 0))
-            return false;
+        } else {
+            letter = letter || IsLetter(c);
+            number = number && (IsBlank(c) || ((c == '.' || c == '-') && digits > 0));
+        }
     }
-    return digits >= 1 && digits <= 8;
-}
-
-bool HasLetter(const CString& text) {
-    for (const char c : text.View())
-        if (IsLetter(c)) return true;
-    return false;
+    if (number && digits >= 1 && digits <= 8) return NifText::dniNumber;
+    return letter ? NifText::withLetter : NifText::neither;
 }

@@ -34,11 +34,15 @@ std::optional<std::int64_t> ReadWholeNumber(const CString& text);
 // A date as AAAA-MM-DD that exists in the calendar, years 100 to 9999.
 std::optional<COleDateTime> ReadDate(const CString& text);
 
-// The number of a DNI alone: 1 to 8 digits, with blanks, and "." or "-"
-// between them; no sign and no letter. Such a text reads as its number with
-// LetraNIFDeTexto, which skips the rest.
-bool IsDniNumber(const CString& text);
-
-// True when the text holds a letter A to Z in either case: it is meant as a
-// whole NIF, not as the number of one.
-bool HasLetter(const CString& text);
+// What a text given to the NIF subcommand is, read in one pass.
+enum class NifText {
+    // The number of a DNI alone: 1 to 8 digits, with blanks, and "." or "-"
+    // between them; no sign and no letter. Such a text reads as its number
+    // with LetraNIFDeTexto, which skips the rest.
+    dniNumber,
+    // Any other text with a letter A to Z in either case: it is meant as a
+    // whole NIF, not as the number of one.
+    withLetter,
+    neither,
+};
+NifText ClassifyNif(const CString& text);

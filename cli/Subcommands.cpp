@@ -390,9 +390,10 @@ public:
     std::vector<const char*> ResultNames() const override { return {"letra"}; }
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
-        if (IsDniNumber(fields[0])) {
+        const NifText kind = ClassifyNif(fields[0]);
+        if (kind == NifText::dniNumber) {
             answer.values[0] = LetraNIFDeTexto(fields[0]);
-        } else if (HasLetter(fields[0])) {
+        } else if (kind == NifText::withLetter) {
             answer.valid = ValidarNIF(fields[0]) != 0 ? 1 : 0;
             answer.verdictOnly = true;
         } else {
