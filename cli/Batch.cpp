@@ -64,7 +64,7 @@ public:
         }
 
         m_answer.error.clear();
-        for (std::string& value : m_answer.values) value.clear();
+        for (std::size_t i = 0; i < m_names.size(); ++i) m_answer.values[i].clear();
         m_answer.valid = -1;
         m_answer.verdictOnly = false;
         m_subcommand.Respond({m_fields.data(), static_cast<std::size_t>(count)}, m_answer);

@@ -111,7 +111,7 @@ public:
 
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         answer.valid = m_row.isValid(fields[0]) ? 1 : 0;
-        if (m_row.detail != nullptr) answer.values[0] = m_row.detail(fields[0]).View();
+        if (m_row.detail != nullptr) answer.values[0].append(m_row.detail(fields[0]).View());
     }
 
 private:

@@ -19,8 +19,9 @@ class App;
 struct Answer {
     static constexpr int kMaxValues = 5;
     // In code page 1252, in the order of ResultNames(); written without edge
-    // blanks. The batch empties them before each line and keeps their memory,
-    // so a subcommand appends its values with no allocation of its own.
+    // blanks. Before each line the batch empties the ones ResultNames() names
+    // and keeps their memory, so a subcommand appends its values with no
+    // allocation of its own.
     std::array<std::string, kMaxValues> values;
     int valid = -1;            // checks: 1 valid, 0 not; -1 for the others
     bool verdictOnly = false;  // a value subcommand that checked this line: no values written
