@@ -107,15 +107,7 @@ const icu::NumberFormat& LectorNumeros() {
 // the magnitude to cents), the integer units through std::to_chars, then the
 // Spanish separators put in as the digits are copied.
 char* ToCharsAgrupado(char* q, std::int64_t cuenta) {
-    const std::uint64_t m =
-        cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
-    const auto f = static_cast<unsigned>(m % 10000);
-    std::uint64_t unidades = m / 10000;
-    unsigned centimos = f / 100 + (f % 100 >= 50 ? 1 : 0);
-    if (centimos == 100) {
-        centimos = 0;
-        ++unidades;
-    }
+    const auto [unidades, centimos] = suelo::EnCentimos(cuenta);
     char cifras[24];
     const char* fin = std::to_chars(cifras, cifras + sizeof cifras, unidades).ptr;
     if (cuenta < 0) *q++ = '-';

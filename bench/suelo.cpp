@@ -9,54 +9,25 @@ namespace {
 
 constexpr const char* kUno[] = {" Un", " Una", " Uno", ""};
 constexpr const char* kVeintiuno[] = {" Veintiun", " Veintiuna", " Veintiuno", ""};
-constexpr const char* kUnidades[] = {"",       "",      " Dos",   " Tres", " Cuatro",
-                                     " Cinco", " Seis", " Siete", " Ocho", " Nueve"};
-constexpr const char* kDiecis[] = {" Diez",
-                                   " Once",
-                                   " Doce",
-                                   " Trece",
-                                   " Catorce",
-                                   " Quince",
-                                   " Diecis\xE9"
-                                   "is",
-                                   " Diecisiete",
-                                   " Dieciocho",
-                                   " Diecinueve"};
-constexpr const char* kVeintes[] = {" Veinte",
-                                    "",
-                                    " Veintid\xF3"
-                                    "s",
-                                    " Veintitr\xE9"
-                                    "s",
-                                    " Veinticuatro",
-                                    " Veinticinco",
-                                    " Veintis\xE9"
-                                    "is",
-                                    " Veintisiete",
-                                    " Veintiocho",
-                                    " Veintinueve"};
-constexpr const char* kDecenas[] = {"",           "",         "",         " Treinta", " Cuarenta",
-                                    " Cincuenta", " Sesenta", " Setenta", " Ochenta", " Noventa"};
-constexpr const char* kCientos[] = {"",
-                                    "",
-                                    " Doscientos",
-                                    " Trescientos",
-                                    " Cuatrocientos",
-                                    " Quinientos",
-                                    " Seiscientos",
-                                    " Setecientos",
-                                    " Ochocientos",
-                                    " Novecientos"};
-constexpr const char* kCientas[] = {"",
-                                    "",
-                                    " Doscientas",
-                                    " Trescientas",
-                                    " Cuatrocientas",
-                                    " Quinientas",
-                                    " Seiscientas",
-                                    " Setecientas",
-                                    " Ochocientas",
-                                    " Novecientas"};
+// clang-format off
+constexpr const char* kUnidades[] = {
+    "", "", " Dos", " Tres", " Cuatro", " Cinco", " Seis", " Siete", " Ocho", " Nueve"};
+constexpr const char* kDiecis[] = {
+    " Diez",   " Once",            " Doce",       " Trece",     " Catorce",
+    " Quince", " Diecis\xE9" "is", " Diecisiete", " Dieciocho", " Diecinueve"};
+constexpr const char* kVeintes[] = {
+    " Veinte",      "",                 " Veintid\xF3" "s", " Veintitr\xE9" "s", " Veinticuatro",
+    " Veinticinco", " Veintis\xE9" "is", " Veintisiete",     " Veintiocho",      " Veintinueve"};
+constexpr const char* kDecenas[] = {
+    "", "", "", " Treinta", " Cuarenta", " Cincuenta", " Sesenta", " Setenta", " Ochenta",
+    " Noventa"};
+constexpr const char* kCientos[] = {
+    "", "", " Doscientos", " Trescientos", " Cuatrocientos", " Quinientos", " Seiscientos",
+    " Setecientos", " Ochocientos", " Novecientos"};
+constexpr const char* kCientas[] = {
+    "", "", " Doscientas", " Trescientas", " Cuatrocientas", " Quinientas", " Seiscientas",
+    " Setecientas", " Ochocientas", " Novecientas"};
+// clang-format on
 
 std::string Grupo(int n, int clase) {
     std::string t;

@@ -79,17 +79,29 @@ inline char* Literal(char* p, std::string_view s) {
     return p + s.size();
 }
 
-// ImporteEnLetras on a count of ten-thousandths.
-inline char* ImporteEnLetras(char* p, std::int64_t cuenta) {
+// A count of ten-thousandths as whole units and cents, half up on the
+// magnitude, a 100th cent carried into the units: the split every amount
+// text makes.
+struct UnidadesYCentimos {
+    std::uint64_t unidades;
+    unsigned centimos;
+};
+
+inline UnidadesYCentimos EnCentimos(std::int64_t cuenta) {
     const std::uint64_t m =
         cuenta < 0 ? 0 - static_cast<std::uint64_t>(cuenta) : static_cast<std::uint64_t>(cuenta);
     const auto resto = static_cast<unsigned>(m % 10000);
-    std::uint64_t euros = m / 10000;
-    unsigned centimos = resto / 100 + (resto % 100 >= 50 ? 1 : 0);
-    if (centimos == 100) {
-        centimos = 0;
-        ++euros;
+    UnidadesYCentimos r{m / 10000, resto / 100 + (resto % 100 >= 50 ? 1u : 0u)};
+    if (r.centimos == 100) {
+        r.centimos = 0;
+        ++r.unidades;
     }
+    return r;
+}
+
+// ImporteEnLetras on a count of ten-thousandths.
+inline char* ImporteEnLetras(char* p, std::int64_t cuenta) {
+    const auto [euros, centimos] = EnCentimos(cuenta);
     if (euros == 0 && centimos == 0) return Literal(p, "cero Euros");
     if (cuenta < 0) p = Literal(p, "menos ");
     if (euros > 0) {
