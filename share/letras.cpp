@@ -469,7 +469,7 @@ namespace {
 // ImporteEnLetras: half up on the magnitude to whole cents, a hundred rounded
 // cents carried into the euros; the number words in small letters, the fixed
 // words as they are, and zero without a sign.
-char* EscribirImporteEnLetras(char* p, COleCurrency importe) {
+[[gnu::always_inline]] inline char* EscribirImporteEnLetras(char* p, COleCurrency importe) {
     const Reparto r = RepartirConAcarreo(importe.m_cur);
     if (r.unidades == 0 && r.centimos == 0) return Poner(p, kCeroImporte);
     if (r.negativo) p = Poner(p, kMenosImporte);
@@ -488,7 +488,8 @@ char* EscribirImporteEnLetras(char* p, COleCurrency importe) {
 // CImporte::EurosEnLetras: whole euros truncate toward zero on the magnitude;
 // the cents are exact, the last two digits of the held count. Every word, the
 // fixed ones too, takes the case.
-char* EscribirEurosEnLetras(char* p, std::int32_t centimosTotales, int caso) {
+[[gnu::always_inline]] inline char* EscribirEurosEnLetras(char* p, std::int32_t centimosTotales,
+                                                          int caso) {
     const Vocabulario& v = EnCaso(caso);
     const std::uint64_t magnitud = Magnitud(centimosTotales);
     if (centimosTotales < 0) p = Poner(p, v[kIdMenos]);
@@ -502,7 +503,8 @@ char* EscribirEurosEnLetras(char* p, std::int32_t centimosTotales, int caso) {
     return p;
 }
 
-char* EscribirPesetasEnLetras(char* p, std::int32_t pesetas, int caso) {
+[[gnu::always_inline]] inline char* EscribirPesetasEnLetras(char* p, std::int32_t pesetas,
+                                                            int caso) {
     const Vocabulario& v = EnCaso(caso);
     if (pesetas < 0) p = Poner(p, v[kIdMenos]);
     p = Numero(p, Magnitud(pesetas), kFemenino, caso);
