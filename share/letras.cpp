@@ -17,8 +17,10 @@
 // Not checked: the gender code. Outside 0-2 the hundreds are feminine and
 // one and twenty-one have no word (31 gives " Treinta y").
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -252,52 +254,79 @@ constexpr TablasDeGrupo HacerTablas() {
 
 constexpr TablasDeGrupo kGrupos = HacerTablas();
 
-// The words of 0-99 joined once per case and gender class, so that a group
-// writes two pieces (hundreds, then tens and units) instead of four words.
-// The longest, " Veinticuatro" or " Cincuenta y Cuatro", fits an aligned
-// 32-byte slot, whose last byte holds the length.
-struct alignas(32) Frase {
-    std::array<char, 32> letras{};
-    constexpr unsigned char Largo() const { return static_cast<unsigned char>(letras[31]); }
-    constexpr void Anadir(char c) { letras[static_cast<unsigned char>(letras[31]++)] = c; }
+// ---- Whole groups ------------------------------------------------------------
+//
+// A group of 0-999 is written as one piece, its whole text copied from a table
+// of the thousand groups of a case and gender class. The longest group,
+// " Cuatrocientas Cincuenta y Cuatro", takes 33 bytes; each sits in an aligned
+// slot of 48, whose last byte holds the length, so that one fixed-size copy
+// writes any group. Group 0 is the empty text.
+struct alignas(16) Grupo {
+    std::array<char, 48> letras{};
+    constexpr unsigned char Largo() const { return static_cast<unsigned char>(letras.back()); }
 };
 
-using FrasesDeCaso = std::array<std::array<Frase, 100>, kClases>;
+using Grupos = std::array<Grupo, 1000>;
 
-constexpr std::array<FrasesDeCaso, 3> HacerFrases() {
-    std::array<FrasesDeCaso, 3> frases{};
-    for (std::size_t caso = 0; caso < 3; ++caso)
+// The words of group n, hundreds first.
+constexpr std::array<unsigned char, 4> PalabrasDeGrupo(std::size_t clase, std::size_t n) {
+    const TresPalabras& resto = kGrupos.decenasYUnidades[clase][n % 100];
+    return {kGrupos.centenas[clase][n / 100][n % 100 == 0 ? 1 : 0], resto[0], resto[1], resto[2]};
+}
+
+constexpr std::size_t LargoDeGrupoMaximo() {
+    std::size_t maximo = 0;
+    for (const Vocabulario& v : kVocabularios)
         for (std::size_t clase = 0; clase < kClases; ++clase)
-            for (std::size_t n = 0; n < 100; ++n) {
-                Frase& f = frases[caso][clase][n];
-                for (unsigned char id : kGrupos.decenasYUnidades[clase][n]) {
-                    const Ranura& palabra = kVocabularios[caso][id];
-                    if (f.Largo() + palabra.Largo() > 31) throw "a phrase longer than its slot";
-                    for (unsigned char i = 0; i < palabra.Largo(); ++i) f.Anadir(palabra.letras[i]);
-                }
+            for (std::size_t n = 0; n < 1000; ++n) {
+                std::size_t largo = 0;
+                for (unsigned char id : PalabrasDeGrupo(clase, n)) largo += v[id].Largo();
+                maximo = largo > maximo ? largo : maximo;
             }
-    return frases;
+    return maximo;
+}
+static_assert(LargoDeGrupoMaximo() < sizeof(Grupo::letras), "a group longer than its slot");
+
+Grupo HacerGrupo(std::size_t caso, std::size_t clase, std::size_t n) {
+    Grupo g;
+    std::size_t largo = 0;
+    for (unsigned char id : PalabrasDeGrupo(clase, n)) {
+        const Ranura& palabra = kVocabularios[caso][id];
+        std::memcpy(g.letras.data() + largo, palabra.letras.data(), palabra.Largo());
+        largo += palabra.Largo();
+    }
+    g.letras.back() = static_cast<char>(largo);
+    return g;
 }
 
-constexpr std::array<FrasesDeCaso, 3> kFrases = HacerFrases();
+// The groups of a case and gender class are made on first use and kept for
+// the life of the program: 48 KB a table, and a program that spells in one
+// case and gender makes one or two of the twelve (its own, and the counts' in
+// small letters). Safe from any number of threads: a thread that loses the
+// race to publish a table drops its own copy and takes the winner's.
+using TablaPublicada = std::atomic<const Grupos*>;
 
-// The hundreds words by case, gender class, hundreds digit and whether the
-// rest of the group is zero, looked up in one step.
-using CentenasDeCaso = std::array<std::array<std::array<Ranura, 2>, 10>, kClases>;
-
-constexpr std::array<CentenasDeCaso, 3> HacerCentenas() {
-    std::array<CentenasDeCaso, 3> t{};
-    for (std::size_t caso = 0; caso < 3; ++caso)
-        for (std::size_t clase = 0; clase < kClases; ++clase)
-            for (std::size_t h = 0; h < 10; ++h)
-                for (std::size_t cero = 0; cero < 2; ++cero)
-                    t[caso][clase][h][cero] = kVocabularios[caso][kGrupos.centenas[clase][h][cero]];
-    return t;
+// Kept out of line, so that the look-up stays a load and a test.
+[[gnu::cold, gnu::noinline]] const Grupos& HacerTabla(TablaPublicada& tabla, std::size_t caso,
+                                                      std::size_t clase) {
+    auto nueva = std::make_unique<Grupos>();
+    for (std::size_t n = 0; n < nueva->size(); ++n) (*nueva)[n] = HacerGrupo(caso, clase, n);
+    const Grupos* antes = nullptr;
+    if (!tabla.compare_exchange_strong(antes, nueva.get(), std::memory_order_acq_rel,
+                                       std::memory_order_acquire))
+        return *antes;
+    return *nueva.release();
 }
 
-constexpr std::array<CentenasDeCaso, 3> kCentenas = HacerCentenas();
+const Grupos& TablaDeGrupos(std::size_t caso, std::size_t clase) {
+    static std::array<std::array<TablaPublicada, kClases>, 3> tablas{};
+    TablaPublicada& tabla = tablas[caso][clase];
+    if (const Grupos* hecha = tabla.load(std::memory_order_acquire)) [[likely]]
+        return *hecha;
+    return HacerTabla(tabla, caso, clase);
+}
 
-// The place of a case code's words in kVocabularios and kFrases.
+// The place of a case code's words in kVocabularios.
 std::size_t IndiceDeCaso(int caso) { return caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2; }
 
 // The words of a text in the given case code.
@@ -310,114 +339,121 @@ std::size_t IndiceDeCuentas(int caso) {
 }
 
 // ---- Building ----------------------------------------------------------------
+//
+// A text is written into a buffer of kLargoMaximo bytes by functions that take
+// the place to write at and return the end of what they wrote, so that the end
+// stays in a register from word to word. Each word or group is one copy of its
+// whole slot, past the end of its text; the next copy overwrites the rest.
+//
+// The longest number has four parts below a million (2^64 is about 18 million
+// million millions), each of at most 70 bytes (" Cuatrocientos Cincuenta y
+// Cuatro Mil" and its like), joined by three " Millones": 307 bytes; an amount
+// adds at most 25 bytes of fixed words and 19 of cents. The buffer holds that
+// with room to spare for the 48-byte copy of the last group.
+constexpr std::size_t kLargoMaximo = 512;
 
-// A result being written, in a buffer of fixed size. The longest number has
-// four parts below a million (2^64 is about 18 million million millions), each
-// of at most 70 bytes (" Cuatrocientos Cincuenta y Cuatro Mil" and its like),
-// joined by three " Millones": 307 bytes; an amount adds at most 25 bytes of
-// fixed words and 19 of cents. The buffer holds that with room to spare for
-// the 16-byte copy of the last word.
-class Escritor {
-public:
-    Escritor() = default;
-    Escritor(const Escritor&) = delete;
-    Escritor& operator=(const Escritor&) = delete;
-
-    // Each copy reads the end and the length before it writes and stores the
-    // new end after, so that the end stays in a register from word to word:
-    // the bytes written could alias m_fin, and a copy between storing and
-    // reading it would send every word through memory.
-    Escritor& operator+=(const Ranura& palabra) {
-        char* const fin = m_fin;
-        const unsigned char largo = palabra.Largo();
-        std::memcpy(fin, palabra.letras.data(), palabra.letras.size());
-        m_fin = fin + largo;
-        return *this;
-    }
-    Escritor& operator+=(const Frase& frase) {
-        char* const fin = m_fin;
-        const unsigned char largo = frase.Largo();
-        std::memcpy(fin, frase.letras.data(), frase.letras.size());
-        m_fin = fin + largo;
-        return *this;
-    }
-    Escritor& operator+=(Palabra palabra) {
-        char* const fin = m_fin;
-        std::memcpy(fin, palabra.data(), palabra.size());
-        m_fin = fin + palabra.size();
-        return *this;
-    }
-    std::string_view Vista() const {
-        return {m_texto.data(), static_cast<std::size_t>(m_fin - m_texto.data())};
-    }
-    CString Texto() const { return CString(Vista()); }
-    // Appended to the caller's text; no allocation while its capacity holds.
-    void AnadirA(std::string& salida) const { salida += Vista(); }
-
-private:
-    std::array<char, 512> m_texto;
-    char* m_fin = m_texto.data();
-};
-
-// The words of a group of 1-999, written whole.
-void AnadirGrupo(Escritor& t, std::uint64_t n, std::size_t clase, std::size_t caso) {
-    const std::uint64_t resto = n % 100;
-    t += kCentenas[caso][clase][n / 100][resto == 0 ? 1 : 0];
-    t += kFrases[caso][clase][resto];
+char* Poner(char* p, const Ranura& palabra) {
+    std::memcpy(p, palabra.letras.data(), palabra.letras.size());
+    return p + palabra.Largo();
 }
+
+char* Poner(char* p, const Grupo& grupo) {
+    std::memcpy(p, grupo.letras.data(), grupo.letras.size());
+    return p + grupo.Largo();
+}
+
+char* Poner(char* p, Palabra palabra) {
+    std::memcpy(p, palabra.data(), palabra.size());
+    return p + palabra.size();
+}
+
+// The text `escribir` writes (it takes the place to write at and returns the
+// end), as a CString.
+template <typename Escribir>
+CString Texto(Escribir escribir) {
+    std::array<char, kLargoMaximo> b;
+    const char* const fin = escribir(b.data());
+    return CString(std::string_view(b.data(), static_cast<std::size_t>(fin - b.data())));
+}
+
+// The text `escribir` writes, written aside and appended to salida.
+template <typename Escribir>
+[[gnu::noinline]] void AnadirAparte(std::string& salida, Escribir escribir) {
+    std::array<char, kLargoMaximo> b;
+    const char* const fin = escribir(b.data());
+    salida.append(b.data(), static_cast<std::size_t>(fin - b.data()));
+}
+
+// The text `escribir` writes, appended to salida. With room for the longest
+// text to spare in its capacity, the words are written in place; otherwise
+// they are written aside and appended, so that salida grows only as far as
+// the text needs.
+template <typename Escribir>
+void AnadirA(std::string& salida, Escribir escribir) {
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    const std::size_t antes = salida.size();
+    if (salida.capacity() - antes >= kLargoMaximo) [[likely]] {
+        salida.resize_and_overwrite(antes + kLargoMaximo, [&](char* texto, std::size_t) {
+            return static_cast<std::size_t>(escribir(texto + antes) - texto);
+        });
+        return;
+    }
+#endif
+    AnadirAparte(salida, escribir);
+}
+
+char* CuentaDeMillones(char* p, std::uint64_t m, std::size_t cuentas);
 
 // The words of n in the case at `caso`, the counts in the case at `cuentas`.
 // A count of millions is at most 2^64 / 10^6, so the counts nest at most three
-// deep whatever the number.
-void AnadirPalabras(Escritor& t, std::uint64_t n, int genero, std::size_t caso,
-                    std::size_t cuentas) {
+// deep whatever the number. Inlined into each routine: the call would cost a
+// fifth of a short number's time.
+[[gnu::always_inline]] inline char* Palabras(char* p, std::uint64_t n, std::size_t clase,
+                                             std::size_t caso, std::size_t cuentas) {
     const Vocabulario& v = kVocabularios[caso];
-    if (n == 0) {
-        t += v[kIdCero];
-        return;
-    }
+    if (n == 0) return Poner(p, v[kIdCero]);
     if (n >= kMillon) {
         const std::uint64_t m = n / kMillon;
         if (m == 1) {
-            t += v[kIdUnMillon];
+            p = Poner(p, v[kIdUnMillon]);
         } else {
             // Millions are counted in the masculine; a count below a thousand,
-            // the usual one, is a single group and is written as such.
-            if (m < 1000)
-                AnadirGrupo(t, m, kMasculino, cuentas);
-            else
-                AnadirPalabras(t, m, kMasculino, cuentas, cuentas);
-            t += v[kIdMillones];
+            // the usual one, is a single group.
+            p = m < 1000 ? Poner(p, TablaDeGrupos(cuentas, kMasculino)[m])
+                         : CuentaDeMillones(p, m, cuentas);
+            p = Poner(p, v[kIdMillones]);
         }
         n %= kMillon;
     }
     if (n >= 1000) {
         const std::uint64_t k = n / 1000;  // a single group: n is below a million here
-        if (k != 1)
-            AnadirGrupo(t, k, static_cast<std::size_t>(Clase(genero)), cuentas);  // never " Un Mil"
-        t += v[kIdMil];
+        if (k != 1) p = Poner(p, TablaDeGrupos(cuentas, clase)[k]);  // never " Un Mil"
+        p = Poner(p, v[kIdMil]);
         n %= 1000;
     }
-    if (n != 0) AnadirGrupo(t, n, static_cast<std::size_t>(Clase(genero)), caso);
+    return Poner(p, TablaDeGrupos(caso, clase)[n]);  // group 0 is the empty text
+}
+
+// A count of a thousand millions or more, kept out of line so that the usual
+// numbers are written without a call.
+[[gnu::noinline]] char* CuentaDeMillones(char* p, std::uint64_t m, std::size_t cuentas) {
+    return Palabras(p, m, kMasculino, cuentas, cuentas);
 }
 
 // The words of n in the given case.
-void AnadirNumero(Escritor& t, std::uint64_t n, int genero, int caso) {
-    AnadirPalabras(t, n, genero, IndiceDeCaso(caso), IndiceDeCuentas(caso));
+[[gnu::always_inline]] inline char* Numero(char* p, std::uint64_t n, int genero, int caso) {
+    return Palabras(p, n, static_cast<std::size_t>(Clase(genero)), IndiceDeCaso(caso),
+                    IndiceDeCuentas(caso));
 }
 
 }  // namespace
 
 CString NumeroALetras(long long numero, int genero, int caso) {
-    Escritor t;
-    AnadirNumero(t, Magnitud(numero), genero, caso);
-    return t.Texto();
+    return Texto([=](char* p) { return Numero(p, Magnitud(numero), genero, caso); });
 }
 
 void NumeroALetras(long long numero, int genero, int caso, std::string& salida) {
-    Escritor t;
-    AnadirNumero(t, Magnitud(numero), genero, caso);
-    t.AnadirA(salida);
+    AnadirA(salida, [=](char* p) { return Numero(p, Magnitud(numero), genero, caso); });
 }
 
 CString NumeroALetras(long numero, int genero, int caso) {
@@ -433,81 +469,77 @@ namespace {
 // ImporteEnLetras: half up on the magnitude to whole cents, a hundred rounded
 // cents carried into the euros; the number words in small letters, the fixed
 // words as they are, and zero without a sign.
-void EscribirImporteEnLetras(Escritor& t, COleCurrency importe) {
+[[gnu::always_inline]] inline char* EscribirImporteEnLetras(char* p, COleCurrency importe) {
     const Reparto r = RepartirConAcarreo(importe.m_cur);
-    if (r.unidades == 0 && r.centimos == 0) {
-        t += kCeroImporte;
-        return;
-    }
-    if (r.negativo) t += kMenosImporte;
+    if (r.unidades == 0 && r.centimos == 0) return Poner(p, kCeroImporte);
+    if (r.negativo) p = Poner(p, kMenosImporte);
     if (r.unidades > 0) {
-        AnadirNumero(t, r.unidades, kMasculino, kMinusculas);
-        t += kEuros;
-        if (r.centimos > 0) t += kCon;
+        p = Numero(p, r.unidades, kMasculino, kMinusculas);
+        p = Poner(p, kEuros);
+        if (r.centimos > 0) p = Poner(p, kCon);
     }
     if (r.centimos > 0) {
-        AnadirNumero(t, r.centimos, kMasculino, kMinusculas);
-        t += kCentimosImporte;
+        p = Poner(p, TablaDeGrupos(IndiceDeCaso(kMinusculas), kMasculino)[r.centimos]);
+        p = Poner(p, kCentimosImporte);
     }
+    return p;
 }
 
 // CImporte::EurosEnLetras: whole euros truncate toward zero on the magnitude;
 // the cents are exact, the last two digits of the held count. Every word, the
 // fixed ones too, takes the case.
-void EscribirEurosEnLetras(Escritor& t, std::int32_t centimosTotales, int caso) {
+[[gnu::always_inline]] inline char* EscribirEurosEnLetras(char* p, std::int32_t centimosTotales,
+                                                          int caso) {
     const Vocabulario& v = EnCaso(caso);
     const std::uint64_t magnitud = Magnitud(centimosTotales);
-    if (centimosTotales < 0) t += v[kIdMenos];
-    AnadirNumero(t, magnitud / 100, kMasculino, caso);
-    t += v[kIdEuros];
+    if (centimosTotales < 0) p = Poner(p, v[kIdMenos]);
+    p = Numero(p, magnitud / 100, kMasculino, caso);
+    p = Poner(p, v[kIdEuros]);
     if (const std::uint64_t centimos = magnitud % 100; centimos != 0) {
-        t += v[kIdCon];
-        AnadirNumero(t, centimos, kMasculino, caso);
-        t += v[kIdCentimos];
+        p = Poner(p, v[kIdCon]);
+        p = Poner(p, TablaDeGrupos(IndiceDeCaso(caso), kMasculino)[centimos]);
+        p = Poner(p, v[kIdCentimos]);
     }
+    return p;
 }
 
-void EscribirPesetasEnLetras(Escritor& t, std::int32_t pesetas, int caso) {
+[[gnu::always_inline]] inline char* EscribirPesetasEnLetras(char* p, std::int32_t pesetas,
+                                                            int caso) {
     const Vocabulario& v = EnCaso(caso);
-    if (pesetas < 0) t += v[kIdMenos];
-    AnadirNumero(t, Magnitud(pesetas), kFemenino, caso);
-    t += v[kIdPesetas];
+    if (pesetas < 0) p = Poner(p, v[kIdMenos]);
+    p = Numero(p, Magnitud(pesetas), kFemenino, caso);
+    return Poner(p, v[kIdPesetas]);
 }
 
 }  // namespace
 
 CString ImporteEnLetras(COleCurrency importe) {
-    Escritor t;
-    EscribirImporteEnLetras(t, importe);
-    return t.Texto();
+    return Texto([=](char* p) { return EscribirImporteEnLetras(p, importe); });
 }
 
 void ImporteEnLetras(COleCurrency importe, std::string& salida) {
-    Escritor t;
-    EscribirImporteEnLetras(t, importe);
-    t.AnadirA(salida);
+    AnadirA(salida, [=](char* p) { return EscribirImporteEnLetras(p, importe); });
 }
 
 CString CImporte::EurosEnLetras(int caso) const {
-    Escritor t;
-    EscribirEurosEnLetras(t, m_centimos, caso);
-    return t.Texto();
+    return Texto([centimos = m_centimos, caso](char* p) {
+        return EscribirEurosEnLetras(p, centimos, caso);
+    });
 }
 
 void CImporte::EurosEnLetras(int caso, std::string& salida) const {
-    Escritor t;
-    EscribirEurosEnLetras(t, m_centimos, caso);
-    t.AnadirA(salida);
+    AnadirA(salida, [centimos = m_centimos, caso](char* p) {
+        return EscribirEurosEnLetras(p, centimos, caso);
+    });
 }
 
 CString CImporte::PesetasEnLetras(int caso) const {
-    Escritor t;
-    EscribirPesetasEnLetras(t, Pesetas(), caso);
-    return t.Texto();
+    return Texto(
+        [pesetas = Pesetas(), caso](char* p) { return EscribirPesetasEnLetras(p, pesetas, caso); });
 }
 
 void CImporte::PesetasEnLetras(int caso, std::string& salida) const {
-    Escritor t;
-    EscribirPesetasEnLetras(t, Pesetas(), caso);
-    t.AnadirA(salida);
+    AnadirA(salida, [pesetas = Pesetas(), caso](char* p) {
+        return EscribirPesetasEnLetras(p, pesetas, caso);
+    });
 }

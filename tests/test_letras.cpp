@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <moneda/moneda.h>
@@ -269,4 +271,32 @@ TEST(ImporteEnLetras, RoundsToCentsInSmallLetters) {
     // The status is not read.
     EXPECT_EQ(ImporteEnLetras(COleCurrency::FromCount(210000, COleCurrency::invalid)),
               " veintiun Euros");
+}
+
+// The words are written from tables made on first use. Threads that all start
+// spelling at once, in every case and gender, race to make them; each must
+// get the words a lone caller gets once the tables are made.
+TEST(NumeroALetras, ThreadsRacingAtFirstUseGetTheSameWords) {
+    constexpr long long kNumeros[] = {1, 21, 100, 101, 999, 1001, 21000, 1000000, 2000001, kMin64};
+    constexpr int kHilos = 8;
+    const auto deletrear = [&] {
+        std::vector<std::string> textos;
+        for (int caso = 0; caso < 3; ++caso)
+            for (int genero = 0; genero < 4; ++genero)
+                for (long long n : kNumeros) textos.push_back(NumeroALetras(n, genero, caso).Str());
+        return textos;
+    };
+    std::vector<std::vector<std::string>> porHilo(kHilos);
+    std::atomic<int> listos{0};
+    {
+        std::vector<std::jthread> hilos;
+        for (int h = 0; h < kHilos; ++h)
+            hilos.emplace_back([&, h] {
+                ++listos;
+                while (listos.load() < kHilos) std::this_thread::yield();
+                porHilo[static_cast<std::size_t>(h)] = deletrear();
+            });
+    }
+    const std::vector<std::string> solo = deletrear();
+    for (const auto& textos : porHilo) EXPECT_EQ(textos, solo);
 }

@@ -287,7 +287,8 @@ TEST(Salidas, EveryOutputAsPinned) {
 }
 
 // The forms that append to a caller's text write the by-value forms' bytes
-// after whatever the text holds, and leave that as it was.
+// after whatever the text holds, and leave that as it was: in place when the
+// text has room to spare, aside and copied when it has not.
 TEST(Salidas, AppendFormsWriteTheByValueBytes) {
     SplitMix64 azar(kArranque + 8);
     for (int i = 0; i < kMuestras / 10; ++i) {
@@ -298,8 +299,10 @@ TEST(Salidas, AppendFormsWriteTheByValueBytes) {
         const CImporte importe(Centimos32(azar));
         const COleCurrency moneda = COleCurrency::FromCount(cuenta);
         const std::string previo(azar.Bajo(3) * 20, 'x');
+        const std::size_t reserva = azar.Bajo(2) == 0 ? 0 : 1024;
         const auto anadido = [&](auto escribir) {
             std::string salida = previo;
+            salida.reserve(reserva);
             escribir(salida);
             return salida;
         };

@@ -166,7 +166,8 @@ public:
 
 // Gender: 0 masculine before a noun, 1 feminine, 2 masculine standing alone.
 // Case: 0 capitals, 1 small letters, any other as built. Every word begins
-// with one blank.
+// with one blank. The first text in a case and gender makes a table of 48 KB
+// that the program keeps; any thread may call.
 // The words of the magnitude, no sign word: 21 with gender 0 gives " Veintiun",
 // and as built the counts before " Mil" and " Millones" stay small (" dos Mil").
 MONEDA_API CString NumeroALetras(long long numero, int genero, int caso);
@@ -178,7 +179,8 @@ MONEDA_API CString NumeroALetras(int numero, int genero, int caso);
 // " un Euros con un céntimos"; "cero Euros" for an amount that rounds to zero.
 MONEDA_API CString ImporteEnLetras(COleCurrency importe);
 // The words appended to salida, for spelling many numbers and amounts into
-// one reused string.
+// one reused string. Nothing is allocated while salida's capacity holds the
+// words; with 512 bytes to spare, they are written in place.
 MONEDA_API void NumeroALetras(long long numero, int genero, int caso, std::string& salida);
 MONEDA_API void ImporteEnLetras(COleCurrency importe, std::string& salida);
 
