@@ -146,8 +146,8 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const QSize bitmap = m_scaled[0].size();
         if (bitmap.isEmpty() || size.isEmpty()) return {};
-        const int wanted = qRound(std::min(qreal(size.width()) / bitmap.width(),
-                                           qreal(size.height()) / bitmap.height()));
+        const int wanted = qRound(
+            std::min(qreal(size.width()) / bitmap.width(), qreal(size.height()) / bitmap.height()));
         const int scale = std::clamp(wanted, 1, kLargestBitmapScale);
         QPixmap& scaled = m_scaled[scale - 1];
         if (scaled.isNull()) {
@@ -179,9 +179,7 @@ public:
                    : bitmap;
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {m_scaled[0].size()};
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_scaled[0].size()}; }
 
     bool isNull() override { return m_scaled[0].isNull(); }
     QIconEngine* clone() const override { return new BitmapIconEngine(*this); }
