@@ -13,6 +13,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+#include <unordered_map>
 
 #include "CWinApp.h"
 #include "QtBridge.h"
@@ -21,7 +22,14 @@
 
 namespace {
 
-constexpr char kControlIdProperty[] = "controlId";
+// The id of every control the layer made. It is asked for on every
+// notification and every GetDlgItem, so it is kept apart from the widget's
+// named properties, whose look-up walks the class's property names first.
+// Never destroyed: a widget may outlive the program's static objects.
+std::unordered_map<const QWidget*, int>& ControlIds() {
+    static auto* ids = new std::unordered_map<const QWidget*, int>;
+    return *ids;
+}
 
 int MulDiv(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
@@ -189,6 +197,18 @@ private:
     QPixmap m_scaled[kLargestBitmapScale];
 };
 
+// Whether a one-line label's text is narrower than `width` by more than a
+// pixel. Its size hint lays the text out three times; one advance suffices
+// when nothing but the text takes room, as the two differ by less than a
+// pixel of rounding.
+bool ClearlyFits(const QLabel& label, int width) {
+    const QString text = label.text();
+    if (label.frameWidth() || label.margin() || label.indent() > 0 ||
+        !label.contentsMargins().isNull() || text.contains(u'\t') || text.contains(u'\n'))
+        return false;
+    return label.fontMetrics().horizontalAdvance(text) + 1 < width;
+}
+
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
     if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) return Qt::NoFocus;
     if (t.kind == ControlKind::PushButton && (t.style & BS_TYPEMASK) == BS_GROUPBOX)
@@ -212,7 +232,8 @@ int DialogUnits::X(int units) const { return MulDiv(units, baseX, 4); }
 int DialogUnits::Y(int units) const { return MulDiv(units, baseY, 8); }
 
 int ControlId(const QWidget* widget) {
-    return widget ? widget->property(kControlIdProperty).toInt() : 0;
+    const auto it = ControlIds().find(widget);
+    return it != ControlIds().end() ? it->second : 0;
 }
 
 QString ControlText(const QWidget* widget) {
@@ -260,7 +281,8 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
             widget = MakeStatic(t, parent);
             break;
     }
-    widget->setProperty(kControlIdProperty, t.id);
+    ControlIds()[widget] = t.id;
+    QObject::connect(widget, &QObject::destroyed, [widget] { ControlIds().erase(widget); });
     widget->setFocusPolicy(FocusPolicyOf(t));
     if (t.accessibleName) {
         const QString name = ToUnicode(t.accessibleName);
@@ -278,7 +300,7 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
         // desktop's font may be wider than the one the template was drawn
         // for, so the line keeps its text whole and stands out to the right.
         label->setWordWrap(false);
-        width = std::max(width, label->sizeHint().width());
+        if (!ClearlyFits(*label, width)) width = std::max(width, label->sizeHint().width());
     }
     widget->setGeometry(units.X(t.x), units.Y(t.y), width, height);
     widget->setEnabled(!(t.style & WS_DISABLED));
