@@ -102,11 +102,15 @@ QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits&
             notify(id, CBN_EDITCHANGE);
         });
     }
+    // The closed list's height is the toolkit's size hint, taken before the
+    // items are in: they do not change the height, and taken after, the hint
+    // would measure every item's text for a width nothing here uses (the
+    // controls stand where the template puts them, with no layout).
+    const int closed = combo->sizeHint().height();
     for (const char* item : t.items) combo->AddString(ToUnicode(item));
     combo->setCurrentIndex(-1);
     // The template's height is the dropped-down list's: it decides how many
     // items show at once.
-    const int closed = combo->sizeHint().height();
     const int row = QFontMetrics(combo->font()).height() + 2;
     combo->setMaxVisibleItems(std::max(1, (units.Y(t.cy) - closed) / row));
     combo->onCloseUp = [notify, id] { notify(id, CBN_CLOSEUP); };
