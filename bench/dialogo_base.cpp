@@ -10,10 +10,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QDialog dialogo;
-    // The calculator's template is 142 x 134 dialog units of an 8-point
-    // font: 249 x 218 pixels with the desktop's sans-serif font at 96 dots
-    // per inch, the size the calculator's window has.
-    dialogo.setFixedSize(249, 218);
+    // The calculator's template is 142 x 134 dialog units of the desktop's
+    // font: 249 x 235 pixels with its sans-serif font at 96 dots per inch,
+    // the size the calculator's window has.
+    dialogo.setFixedSize(249, 235);
     dialogo.setWindowTitle("Base");
     auto* columna = new QVBoxLayout(&dialogo);
     QLineEdit* resultados[4];

@@ -278,6 +278,10 @@ void CalculatorTest::listsStartUnselectedInSortedOrder() {
             QCOMPARE(combo->currentIndex(), -1);
             QVERIFY(combo->isEditable());
             QCOMPARE(combo->currentText(), QString());
+            // Nothing completes a typed rate, and the pop-up list is built
+            // only when it first opens.
+            QVERIFY(!combo->completer());
+            QVERIFY(!combo->findChild<QAbstractItemView*>());
         }
     });
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -67,6 +68,7 @@ private slots:
     void openListsShowTheirItemsRightAligned_data();
     void openListsShowTheirItemsRightAligned();
     void dialogUnitsFollowTheFont();
+    void oneLineStaticsKeepTheirTextWhole();
     void theDialogFontIsTheDesktops();
     void bitmapsScaleByWholePixels();
     void messageMapsPreferTheDerivedClass();
@@ -180,6 +182,32 @@ void FrameworkTest::dialogUnitsFollowTheFont() {
     });
 }
 
+void FrameworkTest::oneLineStaticsKeepTheirTextWhole() {
+    // A static of one line is as wide as its template says, or as its text
+    // when the text is wider: measured by the label itself, to the pixel.
+    for (UINT id : {IDD_MAIN, IDD_ABOUTBOX}) {
+        const DialogTemplate& t = *AfxFindDialogTemplate(id);
+        const DialogUnits units(DialogFont(t));
+        CDialog dlg(id);
+        RunModal(dlg, [&] {
+            const QWidget* window = WidgetFromHandle(dlg.m_hWnd);
+            for (const ControlTemplate& control : t.controls) {
+                if (control.kind != ControlKind::Static) continue;
+                const QString text = ToUnicode(control.text);
+                const QLabel* label = nullptr;
+                for (const QLabel* each : window->findChildren<QLabel*>())
+                    if (each->text() == text) label = each;
+                QVERIFY2(label, qPrintable(text));
+                if (label->wordWrap()) continue;
+                QLabel measured(text);
+                measured.setFont(label->font());
+                QCOMPARE(label->width(),
+                         std::max(units.X(control.cx), measured.sizeHint().width()));
+            }
+        });
+    }
+}
+
 void FrameworkTest::theDialogFontIsTheDesktops() {
     // "MS Sans Serif" 8 is the desktop's user-interface font at its size, so
     // a larger desktop font grows the dialog and keeps its proportions.
@@ -219,6 +247,11 @@ void FrameworkTest::bitmapsScaleByWholePixels() {
         QCOMPARE(shown.size(), crisp.size());
         QVERIFY2(shown == crisp, qPrintable(QStringLiteral("scale %1").arg(scale)));
     }
+    // A disabled button shows the bitmap greyed, at its size.
+    const QImage normal = button.icon().pixmap(original.size()).toImage();
+    const QImage greyed = button.icon().pixmap(original.size(), QIcon::Disabled).toImage();
+    QCOMPARE(greyed.size(), original.size());
+    QVERIFY(greyed.convertToFormat(normal.format()) != normal);
 }
 
 void FrameworkTest::messageMapsPreferTheDerivedClass() {

@@ -1,6 +1,7 @@
 #include "CBitmap.h"
 
 #include <QFile>
+#include <QResource>
 #include <QtEndian>
 #include <cstring>
 
@@ -12,7 +13,10 @@ namespace {
 quint16 U16(const uchar* p) { return qFromLittleEndian<quint16>(p); }
 quint32 U32(const uchar* p) { return qFromLittleEndian<quint32>(p); }
 
+// A file of the compiled-in resources is read where it lies, without a copy
+// when it is stored uncompressed; any other file from disk.
 QByteArray ReadFile(const QString& file) {
+    if (const QResource resource(file); resource.isValid()) return resource.uncompressedData();
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }

@@ -1,13 +1,19 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+#include <unordered_map>
 
 #include "CWinApp.h"
 #include "QtBridge.h"
@@ -16,7 +22,14 @@
 
 namespace {
 
-constexpr char kControlIdProperty[] = "controlId";
+// The id of every control the layer made. It is asked for on every
+// notification and every GetDlgItem, so it is kept apart from the widget's
+// named properties, whose look-up walks the class's property names first.
+// Never destroyed: a widget may outlive the program's static objects.
+std::unordered_map<const QWidget*, int>& ControlIds() {
+    static auto* ids = new std::unordered_map<const QWidget*, int>;
+    return *ids;
+}
 
 int MulDiv(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
@@ -79,14 +92,9 @@ QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits&
                    const NotifySink& notify) {
     auto* combo = new ComboControl(t.style & CBS_SORT, t.exStyle & WS_EX_RIGHT, parent);
     const int id = t.id;
-    // The drawn list honours each item's alignment, as the closed list shows it.
-    combo->setItemDelegate(new QStyledItemDelegate(combo));
     if ((t.style & CBS_TYPEMASK) == CBS_DROPDOWN) {
-        combo->setEditable(true);
+        combo->AddEditField();
         combo->setInsertPolicy(QComboBox::NoInsert);
-        // The edit holds what was typed, never a completion of it: "1" is 1,
-        // not the "16" of the list.
-        combo->setCompleter(nullptr);
         if (t.exStyle & WS_EX_RIGHT)
             combo->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [notify, id] {
@@ -94,11 +102,15 @@ QWidget* MakeCombo(const ControlTemplate& t, QWidget* parent, const DialogUnits&
             notify(id, CBN_EDITCHANGE);
         });
     }
+    // The closed list's height is the toolkit's size hint, taken before the
+    // items are in: they do not change the height, and taken after, the hint
+    // would measure every item's text for a width nothing here uses (the
+    // controls stand where the template puts them, with no layout).
+    const int closed = combo->sizeHint().height();
     for (const char* item : t.items) combo->AddString(ToUnicode(item));
     combo->setCurrentIndex(-1);
     // The template's height is the dropped-down list's: it decides how many
     // items show at once.
-    const int closed = combo->sizeHint().height();
     const int row = QFontMetrics(combo->font()).height() + 2;
     combo->setMaxVisibleItems(std::max(1, (units.Y(t.cy) - closed) / row));
     combo->onCloseUp = [notify, id] { notify(id, CBN_CLOSEUP); };
@@ -136,6 +148,71 @@ QPixmap ScaledBitmap(const QPixmap& pixmap, int scale) {
     return scaled;
 }
 
+// A bitmap as a button's icon, in whole pixels at every scale the screen
+// asks for. Each scale is made the first time it is drawn and kept, so a
+// screen of one device pixel to the point makes none.
+class BitmapIconEngine : public QIconEngine {
+public:
+    explicit BitmapIconEngine(const QPixmap& bitmap) : m_scaled{bitmap} {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QSize bitmap = m_scaled[0].size();
+        if (bitmap.isEmpty() || size.isEmpty()) return {};
+        const int wanted = qRound(
+            std::min(qreal(size.width()) / bitmap.width(), qreal(size.height()) / bitmap.height()));
+        const int scale = std::clamp(wanted, 1, kLargestBitmapScale);
+        QPixmap& scaled = m_scaled[scale - 1];
+        if (scaled.isNull()) {
+            scaled = ScaledBitmap(m_scaled[0], scale);
+            scaled.setDevicePixelRatio(1);
+        }
+        // Never larger than asked, as the toolkit's own icons are.
+        QPixmap shown = scaled.width() > size.width() || scaled.height() > size.height()
+                            ? scaled.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                            : scaled;
+        if (mode == QIcon::Normal) return shown;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, shown, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+        QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+        shown.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, shown);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize bitmap = m_scaled[0].size();
+        return bitmap.width() > size.width() || bitmap.height() > size.height()
+                   ? bitmap.scaled(size, Qt::KeepAspectRatio)
+                   : bitmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_scaled[0].size()}; }
+
+    bool isNull() override { return m_scaled[0].isNull(); }
+    QIconEngine* clone() const override { return new BitmapIconEngine(*this); }
+
+private:
+    // Index n holds the bitmap at scale n + 1.
+    QPixmap m_scaled[kLargestBitmapScale];
+};
+
+// Whether a one-line label's text is narrower than `width` by more than a
+// pixel. Its size hint lays the text out three times; one advance suffices
+// when nothing but the text takes room, as the two differ by less than a
+// pixel of rounding.
+bool ClearlyFits(const QLabel& label, int width) {
+    const QString text = label.text();
+    if (label.frameWidth() || label.margin() || label.indent() > 0 ||
+        !label.contentsMargins().isNull() || text.contains(u'\t') || text.contains(u'\n'))
+        return false;
+    return label.fontMetrics().horizontalAdvance(text) + 1 < width;
+}
+
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& t) {
     if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) return Qt::NoFocus;
     if (t.kind == ControlKind::PushButton && (t.style & BS_TYPEMASK) == BS_GROUPBOX)
@@ -159,7 +236,8 @@ int DialogUnits::X(int units) const { return MulDiv(units, baseX, 4); }
 int DialogUnits::Y(int units) const { return MulDiv(units, baseY, 8); }
 
 int ControlId(const QWidget* widget) {
-    return widget ? widget->property(kControlIdProperty).toInt() : 0;
+    const auto it = ControlIds().find(widget);
+    return it != ControlIds().end() ? it->second : 0;
 }
 
 QString ControlText(const QWidget* widget) {
@@ -207,7 +285,8 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
             widget = MakeStatic(t, parent);
             break;
     }
-    widget->setProperty(kControlIdProperty, t.id);
+    ControlIds()[widget] = t.id;
+    QObject::connect(widget, &QObject::destroyed, [widget] { ControlIds().erase(widget); });
     widget->setFocusPolicy(FocusPolicyOf(t));
     if (t.accessibleName) {
         const QString name = ToUnicode(t.accessibleName);
@@ -225,7 +304,7 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent, const DialogUn
         // desktop's font may be wider than the one the template was drawn
         // for, so the line keeps its text whole and stands out to the right.
         label->setWordWrap(false);
-        width = std::max(width, label->sizeHint().width());
+        if (!ClearlyFits(*label, width)) width = std::max(width, label->sizeHint().width());
     }
     widget->setGeometry(units.X(t.x), units.Y(t.y), width, height);
     widget->setEnabled(!(t.style & WS_DISABLED));
@@ -277,10 +356,7 @@ void ButtonControl::paintEvent(QPaintEvent* event) {
 HBITMAP ButtonControl::SetBitmap(HBITMAP bitmap) {
     HBITMAP previous = std::exchange(m_bitmap, bitmap);
     if (bitmap) {
-        QIcon icon;
-        for (int scale = 1; scale <= kLargestBitmapScale; ++scale)
-            icon.addPixmap(ScaledBitmap(bitmap->pixmap, scale));
-        setIcon(icon);
+        setIcon(QIcon(new BitmapIconEngine(bitmap->pixmap)));
         setIconSize(bitmap->pixmap.size());
     } else {
         setIcon(QIcon());
@@ -290,6 +366,32 @@ HBITMAP ButtonControl::SetBitmap(HBITMAP bitmap) {
 
 ComboControl::ComboControl(bool sorted, bool rightAligned, QWidget* parent)
     : QComboBox(parent), m_sorted(sorted), m_rightAligned(rightAligned) {}
+
+namespace {
+
+// Never completes anything: it only stands in an edit field while the field
+// is handed to a combo box, which then leaves it alone. Shared by every list
+// of the program and owned by the application.
+QCompleter* StandInCompleter() {
+    static QPointer<QCompleter> standIn;
+    if (!standIn) standIn = new QCompleter(QCoreApplication::instance());
+    return standIn;
+}
+
+}  // namespace
+
+void ComboControl::AddEditField() {
+    // QComboBox::setEditable would build the pop-up list, and give the field
+    // a completer over the items only for it to be taken away below: a field
+    // that already has a completer is handed over as it is.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(StandInCompleter());
+    setLineEdit(edit);
+    // The edit holds what was typed, never a completion of it: "1" is 1,
+    // not the "16" of the list.
+    setCompleter(nullptr);
+}
 
 int ComboControl::AddString(const QString& text) {
     int index = count();
@@ -319,7 +421,12 @@ void ComboControl::wheelEvent(QWheelEvent* event) {
 }
 
 void ComboControl::showPopup() {
-    m_poppedUp = true;
+    if (!m_poppedUp) {
+        // The drawn list honours each item's alignment, as the closed list
+        // shows it.
+        setItemDelegate(new QStyledItemDelegate(this));
+        m_poppedUp = true;
+    }
     QComboBox::showPopup();
 }
 

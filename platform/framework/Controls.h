@@ -67,6 +67,8 @@ private:
 class ComboControl : public QComboBox {
 public:
     ComboControl(bool sorted, bool rightAligned, QWidget* parent);
+    // An edit field to type into, which completes nothing (CBS_DROPDOWN).
+    void AddEditField();
     // Adds a string where a sorted list puts it, else at the end; its index.
     int AddString(const QString& text);
     void showPopup() override;
@@ -80,7 +82,8 @@ protected:
 private:
     bool m_sorted;
     bool m_rightAligned;
-    // The pop-up list is built the first time it is shown: until then it
-    // cannot be open, and asking would build it only to be destroyed.
+    // The pop-up list is built, and its items' look set, the first time it
+    // is shown: until then it cannot be open, and asking would build it only
+    // to be destroyed.
     bool m_poppedUp = false;
 };
