@@ -16,6 +16,7 @@
 //
 // Not checked: the gender code. Outside 0-2 the hundreds are feminine and
 // one and twenty-one have no word (31 gives " Treinta y").
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -274,18 +275,26 @@ constexpr std::array<unsigned char, 4> PalabrasDeGrupo(std::size_t clase, std::s
     return {kGrupos.centenas[clase][n / 100][n % 100 == 0 ? 1 : 0], resto[0], resto[1], resto[2]};
 }
 
-constexpr std::size_t LargoDeGrupoMaximo() {
-    std::size_t maximo = 0;
+// At least the length of any group: the longest hundreds word and the longest
+// rest of a group, in any case and gender class.
+constexpr std::size_t CotaDeLargoDeGrupo() {
+    std::size_t cota = 0;
     for (const Vocabulario& v : kVocabularios)
-        for (std::size_t clase = 0; clase < kClases; ++clase)
-            for (std::size_t n = 0; n < 1000; ++n) {
+        for (std::size_t clase = 0; clase < kClases; ++clase) {
+            std::size_t centena = 0, resto = 0;
+            for (const auto& porCero : kGrupos.centenas[clase])
+                for (unsigned char id : porCero)
+                    centena = std::max<std::size_t>(centena, v[id].Largo());
+            for (const TresPalabras& palabras : kGrupos.decenasYUnidades[clase]) {
                 std::size_t largo = 0;
-                for (unsigned char id : PalabrasDeGrupo(clase, n)) largo += v[id].Largo();
-                maximo = largo > maximo ? largo : maximo;
+                for (unsigned char id : palabras) largo += v[id].Largo();
+                resto = std::max(resto, largo);
             }
-    return maximo;
+            cota = std::max(cota, centena + resto);
+        }
+    return cota;
 }
-static_assert(LargoDeGrupoMaximo() < sizeof(Grupo::letras), "a group longer than its slot");
+static_assert(CotaDeLargoDeGrupo() < sizeof(Grupo::letras), "a group longer than its slot");
 
 Grupo HacerGrupo(std::size_t caso, std::size_t clase, std::size_t n) {
     Grupo g;
