@@ -10,6 +10,7 @@
 #include "LineReader.h"
 #include "Output.h"
 #include <moneda/Codepage1252.h>
+#include <moneda/moneda.h>
 
 namespace {
 
@@ -32,7 +33,11 @@ public:
           m_options(options),
           m_out(out),
           m_unit(unit),
-          m_names(subcommand.ResultNames()) {}
+          m_names(subcommand.ResultNames()) {
+        // Room for the words to be written in place; each line empties the
+        // values and keeps it.
+        for (std::string& value : m_answer.values) value.reserve(kHolguraEnLetras);
+    }
 
     void Line(std::size_t number, std::string_view utf8) {
         m_number = number;

@@ -360,6 +360,7 @@ std::size_t IndiceDeCuentas(int caso) {
 // adds at most 25 bytes of fixed words and 19 of cents. The buffer holds that
 // with room to spare for the 48-byte copy of the last group.
 constexpr std::size_t kLargoMaximo = 512;
+static_assert(kHolguraEnLetras >= kLargoMaximo, "in place, the words may take a whole buffer");
 
 char* Poner(char* p, const Ranura& palabra) {
     std::memcpy(p, palabra.letras.data(), palabra.letras.size());
@@ -401,7 +402,7 @@ template <typename Escribir>
 void AnadirA(std::string& salida, Escribir escribir) {
 #if defined(__cpp_lib_string_resize_and_overwrite)
     const std::size_t antes = salida.size();
-    if (salida.capacity() - antes >= kLargoMaximo) [[likely]] {
+    if (salida.capacity() - antes >= kHolguraEnLetras) [[likely]] {
         salida.resize_and_overwrite(antes + kLargoMaximo, [&](char* texto, std::size_t) {
             return static_cast<std::size_t>(escribir(texto + antes) - texto);
         });

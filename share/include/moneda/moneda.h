@@ -25,6 +25,7 @@
 // moneda::utf8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -154,7 +155,7 @@ public:
     CString EurosEnLetras(int caso) const;
     // Pesetas() in words, feminine: " Ciento Sesenta y Seis Pesetas".
     CString PesetasEnLetras(int caso) const;
-    // The words appended to salida.
+    // The words appended to salida, as NumeroALetras's append form.
     void EurosEnLetras(int caso, std::string& salida) const;
     void PesetasEnLetras(int caso, std::string& salida) const;
 
@@ -163,6 +164,10 @@ public:
 };
 
 // ---- Numbers, amounts and dates in words --------------------------------
+
+// The spare capacity with which the forms that append words to a caller's
+// string write them in place instead of aside.
+inline constexpr std::size_t kHolguraEnLetras = 512;
 
 // Gender: 0 masculine before a noun, 1 feminine, 2 masculine standing alone.
 // Case: 0 capitals, 1 small letters, any other as built. Every word begins
@@ -180,7 +185,7 @@ MONEDA_API CString NumeroALetras(int numero, int genero, int caso);
 MONEDA_API CString ImporteEnLetras(COleCurrency importe);
 // The words appended to salida, for spelling many numbers and amounts into
 // one reused string. Nothing is allocated while salida's capacity holds the
-// words; with 512 bytes to spare, they are written in place.
+// words; with kHolguraEnLetras bytes to spare, they are written in place.
 MONEDA_API void NumeroALetras(long long numero, int genero, int caso, std::string& salida);
 MONEDA_API void ImporteEnLetras(COleCurrency importe, std::string& salida);
 
