@@ -13,6 +13,10 @@ command -v tmux >/dev/null || { echo "terminal_check: tmux is missing, skipped";
 socket="corvello-check-$$"
 tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
 trap 'tm kill-server 2>/dev/null || true' EXIT
+# A session that outlives the cases keeps the server up: a server left with no
+# session exits on its own, and a case started while it does so would find no
+# server.
+tm new-session -d -s keeper "sleep 86400"
 failures=0
 TIMEOUT_S=10
 
