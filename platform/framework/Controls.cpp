@@ -404,10 +404,11 @@ int ComboControl::AddString(const QString& text) {
     }
     const int selected = currentIndex();
     insertItem(index, text);
-    if (m_rightAligned)
-        setItemData(index, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    // Adding an item never changes which one is selected.
-    setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
+    // Adding an item never changes which one is selected. The toolkit keeps
+    // the selection on its item by itself, and selects the first item put
+    // into an empty list.
+    const int kept = selected < 0 ? -1 : (selected >= index ? selected + 1 : selected);
+    if (currentIndex() != kept) setCurrentIndex(kept);
     return index;
 }
 
@@ -420,11 +421,32 @@ void ComboControl::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
+namespace {
+
+// Draws every item of an open list with the closed list's alignment.
+class AlignedItems : public QStyledItemDelegate {
+public:
+    AlignedItems(Qt::Alignment alignment, QObject* parent)
+        : QStyledItemDelegate(parent), m_alignment(alignment) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = m_alignment;
+    }
+
+private:
+    Qt::Alignment m_alignment;
+};
+
+}  // namespace
+
 void ComboControl::showPopup() {
     if (!m_poppedUp) {
-        // The drawn list honours each item's alignment, as the closed list
-        // shows it.
-        setItemDelegate(new QStyledItemDelegate(this));
+        // The drawn list's items are aligned as the closed list shows its text.
+        setItemDelegate(new AlignedItems(
+            m_rightAligned ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter,
+            this));
         m_poppedUp = true;
     }
     QComboBox::showPopup();
