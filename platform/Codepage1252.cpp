@@ -53,6 +53,12 @@ constexpr std::size_t kMaxPorByte = 3;
 
 constexpr std::uint64_t kBitsAltos = 0x8080808080808080u;
 
+constexpr std::size_t BytesDeMas(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) return 0;
+    return byte >= 0xA0 ? 1 : kFormas[byte - 0x80].largo - 1u;
+}
+
 // The number of bytes below 0x80 before the first above it, in a block of
 // eight whose high bits are `altos` (not all zero).
 int AsciiDelante(std::uint64_t altos) {
@@ -67,15 +73,16 @@ std::uint64_t Bloque(const char* p) {
     return b;
 }
 
-// Writes the UTF-8 of `texto` at `out`, which has room for kMaxPorByte bytes
-// for each of its bytes; returns the end of what it wrote.
+// Writes the UTF-8 of `texto` at `out`, which has room for all of it; returns
+// the end of what it wrote. A block of eight is copied whole only while eight
+// bytes of input are left, and so at least eight of output.
 char* EscribirUtf8(std::string_view texto, char* out) {
     const char* in = texto.data();
     const char* const fin = in + texto.size();
     while (in != fin) {
         if (fin - in >= 8) {
             // Eight bytes copied whole; those past the first high byte are
-            // written again below, within the room the remaining bytes have.
+            // written again below.
             const std::uint64_t bloque = Bloque(in);
             std::memcpy(out, in, 8);
             const std::uint64_t altos = bloque & kBitsAltos;
@@ -95,11 +102,52 @@ char* EscribirUtf8(std::string_view texto, char* out) {
             out += 2;
         } else {
             const FormaUtf8& forma = kFormas[byte - 0x80];
-            std::memcpy(out, forma.bytes.data(), forma.bytes.size());
+            std::memcpy(out, forma.bytes.data(), forma.largo);
             out += forma.largo;
         }
     }
     return out;
+}
+
+// The bytes the UTF-8 of `texto` takes beyond one for each of its bytes.
+std::size_t BytesDeMas(std::string_view texto) {
+    std::size_t demas = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= texto.size(); i += 8)
+        if ((Bloque(texto.data() + i) & kBitsAltos) != 0)
+            for (std::size_t k = i; k < i + 8; ++k) demas += BytesDeMas(texto[k]);
+    for (; i < texto.size(); ++i) demas += BytesDeMas(texto[i]);
+    return demas;
+}
+
+// Converts the first `largo` bytes of `s`, whose size already holds their
+// UTF-8, in place: from the end backwards, so that no byte is written over
+// before it is read.
+void EscribirUtf8HaciaAtras(std::string& s, std::size_t largo) {
+    char* const datos = s.data();
+    std::size_t in = largo, out = s.size();
+    while (in != out) {  // once they meet, what is left is ASCII in its place
+        if (in >= 8) {
+            const std::uint64_t bloque = Bloque(datos + in - 8);
+            if ((bloque & kBitsAltos) == 0) {
+                std::memcpy(datos + out - 8, &bloque, 8);
+                in -= 8, out -= 8;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(datos[--in]);
+        if (byte < 0x80) {
+            datos[--out] = static_cast<char>(byte);
+        } else if (byte >= 0xA0) {
+            out -= 2;
+            datos[out] = static_cast<char>(0xC0 | (byte >> 6));
+            datos[out + 1] = static_cast<char>(0x80 | (byte & 0x3F));
+        } else {
+            const FormaUtf8& forma = kFormas[byte - 0x80];
+            out -= forma.largo;
+            std::memcpy(datos + out, forma.bytes.data(), forma.largo);
+        }
+    }
 }
 
 // Gives `s` `maximo` more bytes, lets `escribir` write at the old end and
@@ -115,6 +163,14 @@ void AnadirHasta(std::string& s, std::size_t maximo, Escribir escribir) {
     s.resize(antes + maximo);
     s.resize(static_cast<std::size_t>(escribir(s.data() + antes) - s.data()));
 #endif
+}
+
+// The UTF-8 of `bytes`, which takes `demas` bytes beyond one for each, in a
+// string of its own.
+std::string Utf8Nuevo(std::string_view bytes, std::size_t demas) {
+    std::string salida;
+    AnadirHasta(salida, bytes.size() + demas, [&](char* out) { return EscribirUtf8(bytes, out); });
+    return salida;
 }
 
 // Decodes the character of several bytes at `s[i]`, whose first byte is above
@@ -207,9 +263,18 @@ void TextoAUtf8(const CString& texto, std::string& salida) {
 }
 
 std::string TextoAUtf8(const CString& texto) {
-    std::string salida;
-    TextoAUtf8(texto, salida);
-    return salida;
+    return Utf8Nuevo(texto.View(), BytesDeMas(texto.View()));
+}
+
+std::string TextoAUtf8(CString&& texto) {
+    std::string s = std::move(texto).Release();
+    const std::size_t largo = s.size();
+    const std::size_t demas = BytesDeMas(s);
+    if (demas == 0) return s;
+    if (s.capacity() < largo + demas) return Utf8Nuevo(s, demas);  // one allocation, not two
+    s.resize(largo + demas);
+    EscribirUtf8HaciaAtras(s, largo);
+    return s;
 }
 
 LecturaUtf8 Utf8ATexto(std::string_view utf8) {

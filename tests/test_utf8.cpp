@@ -109,7 +109,7 @@ std::string Utf8DeReferencia(std::string_view cp1252) {
 }
 
 // Texts of every length up to 40 with their high bytes, or a fault, at every
-// place inside and across the eight-byte blocks, both ways: the same bytes
+// place inside and across the eight-byte blocks, both ways and in place: the same bytes
 // and the same report as a character at a time.
 TEST(Codepage1252, BlocksConvertAsCharactersDo) {
     std::mt19937 azar(20);
@@ -125,7 +125,9 @@ TEST(Codepage1252, BlocksConvertAsCharactersDo) {
         }
         SCOPED_TRACE(testing::PrintToString(cp1252));
         const std::string utf8 = Utf8DeReferencia(cp1252);
-        ASSERT_EQ(TextoAUtf8(CString(cp1252)), utf8);
+        const CString texto(cp1252);
+        ASSERT_EQ(TextoAUtf8(texto), utf8);
+        ASSERT_EQ(TextoAUtf8(CString(cp1252)), utf8);  // in the text's own storage
         std::string anadido = "ab";
         TextoAUtf8(CString(cp1252), anadido);
         ASSERT_EQ(anadido, "ab" + utf8);
