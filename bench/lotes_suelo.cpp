@@ -24,9 +24,18 @@ double CpuSeconds() {
 
 constexpr const char* kSeparators = "-/_,. ";
 
-// The length of each answer goes into the sum, so no call can be left out.
-std::size_t Importe(const CString& line) { return ImporteEnLetras(TextoAMoneda(line)).GetLength(); }
-std::size_t Nif(const CString& line) { return static_cast<std::size_t>(LetraNIFDeTexto(line)); }
+// Each floor calls the library routines the subcommand calls for a line of
+// its file, in the form it calls them. The length of each answer goes into
+// the sum, so no call can be left out.
+std::string g_words;  // reused, as the command reuses its answer
+
+std::size_t Importe(const CString& line) {
+    g_words.clear();
+    ImporteEnLetras(TextoAMoneda(line), g_words);
+    return g_words.size();
+}
+// The file's lines are whole NIFs, with their letter: the command checks them.
+std::size_t Nif(const CString& line) { return static_cast<std::size_t>(ValidarNIF(line)); }
 std::size_t Cif(const CString& line) {
     return static_cast<std::size_t>(ValidarCIF(line)) +
            TipoEntidadCIF(EliminarCaracteres(kSeparators, line).GetAt(0)).GetLength();
@@ -56,6 +65,7 @@ Routine RoutineOf(const std::string& family) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    g_words.reserve(kHolguraEnLetras);
     const Routine routine = argc == 3 ? RoutineOf(argv[1]) : nullptr;
     if (routine == nullptr) {
         std::fprintf(stderr, "uso: lotes_suelo importe|nif|cif|ccc|desglose FICHERO\n");
