@@ -2,10 +2,13 @@
 // `moneda` subcommand calls for a line, called in a loop over the lines of the
 // same input file already in memory, with no reading, converting or writing.
 //
-//   lotes_suelo FAMILY FILE    prints the CPU time per line in nanoseconds
+//   lotes_suelo FAMILY FILE [TIMES]   prints the CPU time per line in nanoseconds
 //
+// TIMES (default 1) runs the loop over the lines that many times, so that an
+// instruction count can take the loop apart from the reading of the file.
 // FAMILY is importe, nif, cif, ccc or desglose.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -66,9 +69,10 @@ Routine RoutineOf(const std::string& family) {
 
 int main(int argc, char** argv) {
     g_words.reserve(kHolguraEnLetras);
-    const Routine routine = argc == 3 ? RoutineOf(argv[1]) : nullptr;
-    if (routine == nullptr) {
-        std::fprintf(stderr, "uso: lotes_suelo importe|nif|cif|ccc|desglose FICHERO\n");
+    const Routine routine = argc == 3 || argc == 4 ? RoutineOf(argv[1]) : nullptr;
+    const int times = argc == 4 ? std::atoi(argv[3]) : 1;
+    if (routine == nullptr || times < 1) {
+        std::fprintf(stderr, "uso: lotes_suelo importe|nif|cif|ccc|desglose FICHERO [VECES]\n");
         return 2;
     }
     std::ifstream in(argv[2], std::ios::binary);
@@ -78,8 +82,9 @@ int main(int argc, char** argv) {
 
     std::size_t sum = 0;
     const double start = CpuSeconds();
-    for (const CString& line : lines) sum += routine(line);
+    for (int t = 0; t < times; ++t)
+        for (const CString& line : lines) sum += routine(line);
     const double seconds = CpuSeconds() - start;
-    std::printf("%.3f %zu\n", seconds * 1e9 / static_cast<double>(lines.size()), sum);
+    std::printf("%.3f %zu\n", seconds * 1e9 / static_cast<double>(lines.size()) / times, sum);
     return 0;
 }

@@ -73,50 +73,105 @@ std::uint64_t Bloque(const char* p) {
     return b;
 }
 
+// Writes the UTF-8 of one byte at `out`; returns the end of what it wrote.
+char* EscribirByte(unsigned char byte, char* out) {
+    if (byte < 0x80) {
+        *out = static_cast<char>(byte);
+        return out + 1;
+    }
+    if (byte >= 0xA0) {
+        out[0] = static_cast<char>(0xC0 | (byte >> 6));
+        out[1] = static_cast<char>(0x80 | (byte & 0x3F));
+        return out + 2;
+    }
+    const FormaUtf8& forma = kFormas[byte - 0x80];
+    std::memcpy(out, forma.bytes.data(), forma.largo);
+    return out + forma.largo;
+}
+
 // Writes the UTF-8 of `texto` at `out`, which has room for all of it; returns
-// the end of what it wrote. A block of eight is copied whole only while eight
-// bytes of input are left, and so at least eight of output.
+// the end of what it wrote. A block of sixteen or eight is copied whole only
+// while as many bytes of input are left, and so at least as many of output;
+// the bytes of a block past its first high byte are written again from the
+// next block on.
 char* EscribirUtf8(std::string_view texto, char* out) {
     const char* in = texto.data();
     const char* const fin = in + texto.size();
-    while (in != fin) {
-        if (fin - in >= 8) {
-            // Eight bytes copied whole; those past the first high byte are
-            // written again below.
-            const std::uint64_t bloque = Bloque(in);
-            std::memcpy(out, in, 8);
-            const std::uint64_t altos = bloque & kBitsAltos;
-            if (altos == 0) {
-                in += 8, out += 8;
-                continue;
-            }
-            const int ascii = AsciiDelante(altos);
-            in += ascii, out += ascii;
+    while (fin - in >= 16) {  // two blocks with one test, the usual case
+        const std::uint64_t a = Bloque(in), b = Bloque(in + 8);
+        std::memcpy(out, in, 16);
+        if (((a | b) & kBitsAltos) == 0) {
+            in += 16, out += 16;
+            continue;
         }
-        const auto byte = static_cast<unsigned char>(*in++);
-        if (byte < 0x80) {
-            *out++ = static_cast<char>(byte);
-        } else if (byte >= 0xA0) {
-            out[0] = static_cast<char>(0xC0 | (byte >> 6));
-            out[1] = static_cast<char>(0x80 | (byte & 0x3F));
-            out += 2;
-        } else {
-            const FormaUtf8& forma = kFormas[byte - 0x80];
-            std::memcpy(out, forma.bytes.data(), forma.largo);
-            out += forma.largo;
-        }
+        const std::uint64_t altosA = a & kBitsAltos;
+        const int ascii = altosA != 0 ? AsciiDelante(altosA) : 8 + AsciiDelante(b & kBitsAltos);
+        in += ascii, out += ascii;
+        out = EscribirByte(static_cast<unsigned char>(*in++), out);
     }
+    while (fin - in >= 8) {
+        const std::uint64_t altos = Bloque(in) & kBitsAltos;
+        std::memcpy(out, in, 8);
+        if (altos == 0) {
+            in += 8, out += 8;
+            continue;
+        }
+        const int ascii = AsciiDelante(altos);
+        in += ascii, out += ascii;
+        out = EscribirByte(static_cast<unsigned char>(*in++), out);
+    }
+    while (in != fin) out = EscribirByte(static_cast<unsigned char>(*in++), out);
     return out;
+}
+
+// The bytes a block of eight takes in UTF-8 beyond one each, counting only
+// the bytes whose high bits are in `altos`. A byte 0xA0-0xFF takes one more;
+// only 0x80-0x9F, rare in texts, are looked up one by one.
+std::size_t BytesDeMasEnBloque(std::uint64_t bloque, std::uint64_t altos) {
+    // The high bit of each byte 0x80-0x9F: bits 6 and 5 clear.
+    const std::uint64_t c1 = altos & ~(bloque << 1) & ~(bloque << 2);
+    if (c1 == 0) return static_cast<std::size_t>(std::popcount(altos));
+    std::size_t demas = 0;
+    for (int k = 0; k < 8; ++k) {
+        char byte;
+        const int desplazamiento = std::endian::native == std::endian::little ? 8 * k : 56 - 8 * k;
+        byte = static_cast<char>(static_cast<unsigned char>(bloque >> desplazamiento));
+        if (((altos >> desplazamiento) & 0x80) != 0) demas += BytesDeMas(byte);
+    }
+    return demas;
 }
 
 // The bytes the UTF-8 of `texto` takes beyond one for each of its bytes.
 std::size_t BytesDeMas(std::string_view texto) {
-    std::size_t demas = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= texto.size(); i += 8)
-        if ((Bloque(texto.data() + i) & kBitsAltos) != 0)
-            for (std::size_t k = i; k < i + 8; ++k) demas += BytesDeMas(texto[k]);
-    for (; i < texto.size(); ++i) demas += BytesDeMas(texto[i]);
+    const std::size_t n = texto.size();
+    if (n < 8) {
+        std::size_t demas = 0;
+        for (const char c : texto) demas += BytesDeMas(c);
+        return demas;
+    }
+    std::size_t demas = 0, i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const std::uint64_t a = Bloque(texto.data() + i), b = Bloque(texto.data() + i + 8);
+        if (((a | b) & kBitsAltos) == 0) continue;
+        if (const std::uint64_t altos = a & kBitsAltos; altos != 0)
+            demas += BytesDeMasEnBloque(a, altos);
+        if (const std::uint64_t altos = b & kBitsAltos; altos != 0)
+            demas += BytesDeMasEnBloque(b, altos);
+    }
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t bloque = Bloque(texto.data() + i);
+        if (const std::uint64_t altos = bloque & kBitsAltos; altos != 0)
+            demas += BytesDeMasEnBloque(bloque, altos);
+    }
+    if (i < n) {  // the last eight bytes, counting only those not yet counted
+        const std::uint64_t bloque = Bloque(texto.data() + n - 8);
+        const int nuevos = static_cast<int>(n - i);
+        const std::uint64_t mascara = std::endian::native == std::endian::little
+                                          ? ~std::uint64_t{0} << (64 - 8 * nuevos)
+                                          : ~std::uint64_t{0} >> (64 - 8 * nuevos);
+        if (const std::uint64_t altos = bloque & kBitsAltos & mascara; altos != 0)
+            demas += BytesDeMasEnBloque(bloque, altos);
+    }
     return demas;
 }
 
@@ -207,9 +262,8 @@ char* LeerUtf8(std::string_view utf8, char* out, LecturaUtf8& lectura) {
     const std::size_t n = utf8.size();
     while (i < n) {
         if (n - i >= 8) {
-            const std::uint64_t bloque = Bloque(utf8.data() + i);
+            const std::uint64_t altos = Bloque(utf8.data() + i) & kBitsAltos;
             std::memcpy(out, utf8.data() + i, 8);
-            const std::uint64_t altos = bloque & kBitsAltos;
             if (altos == 0) {
                 i += 8, out += 8;
                 continue;
