@@ -4,14 +4,19 @@
 //
 // The inputs are made whatever N is, so the difference between two counts
 // with different N is the cost of the calls alone. Routines: ComputeBreakdown,
-// TextoAMoneda, MonedaATexto, NumeroALetras.
+// TextoAMoneda, MonedaATexto, NumeroALetras, and for the UTF-8 face
+// utf8::ImporteEnLetras and utf8::TextoAMoneda beside the routine plus a copy
+// of its result, ImporteEnLetras+memcpy and TextoAMoneda+memcpy, as
+// moneda_bench sets them.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "Breakdown.h"
 #include "entradas.h"
 #include <moneda/moneda.h>
+#include <moneda/utf8.h>
 
 namespace {
 
@@ -52,6 +57,24 @@ int main(int argc, char** argv) {
         Llamar(n, [&](std::size_t i) {
             const auto& x = e.numeros[i];
             return NumeroALetras(x.valor, x.genero, x.caso).Str().size();
+        });
+    else if (rutina == "utf8::ImporteEnLetras")
+        Llamar(n, [&](std::size_t i) {
+            return moneda::utf8::ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])).size();
+        });
+    else if (rutina == "ImporteEnLetras+memcpy")
+        Llamar(n, [&](std::size_t i) {
+            return std::string(ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])).View())
+                .size();
+        });
+    else if (rutina == "utf8::TextoAMoneda")
+        Llamar(n, [&](std::size_t i) {
+            return static_cast<std::size_t>(
+                moneda::utf8::TextoAMoneda(e.tecleados[i].View()).valor.m_cur);
+        });
+    else if (rutina == "TextoAMoneda+memcpy")
+        Llamar(n, [&](std::size_t i) {
+            return static_cast<std::size_t>(TextoAMoneda(CString(e.tecleados[i].View())).m_cur);
         });
     else {
         std::fprintf(stderr, "moneda_contar: unknown routine '%s'\n", argv[1]);

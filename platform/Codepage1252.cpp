@@ -51,6 +51,9 @@ constexpr std::array<FormaUtf8, 32> kFormas = HacerFormas();
 // The most bytes a code page byte takes in UTF-8.
 constexpr std::size_t kMaxPorByte = 3;
 
+// The room EscribirUtf8 needs past the end of what it writes.
+constexpr std::size_t kHolgura = 8;
+
 constexpr std::uint64_t kBitsAltos = 0x8080808080808080u;
 
 constexpr std::size_t BytesDeMas(char c) {
@@ -89,11 +92,12 @@ char* EscribirByte(unsigned char byte, char* out) {
     return out + forma.largo;
 }
 
-// Writes the UTF-8 of `texto` at `out`, which has room for all of it; returns
-// the end of what it wrote. A block of sixteen or eight is copied whole only
-// while as many bytes of input are left, and so at least as many of output;
-// the bytes of a block past its first high byte are written again from the
-// next block on.
+// Writes the UTF-8 of `texto` at `out`, which has room for all of it and
+// kHolgura bytes more; returns the end of what it wrote. A block of sixteen or
+// eight is copied whole only while as many bytes of input are left, and so at
+// least as many of output; the bytes of a block past its first high byte are
+// written again from the next block on. The last bytes, when ASCII, are
+// written as one block, past the end of the text into the room to spare.
 char* EscribirUtf8(std::string_view texto, char* out) {
     const char* in = texto.data();
     const char* const fin = in + texto.size();
@@ -120,6 +124,19 @@ char* EscribirUtf8(std::string_view texto, char* out) {
         in += ascii, out += ascii;
         out = EscribirByte(static_cast<unsigned char>(*in++), out);
     }
+    if (in != fin && texto.size() >= 8) {
+        // The block that ends the text, shifted so that its last bytes, the
+        // ones left, come first in memory.
+        const int quedan = static_cast<int>(fin - in);
+        const int fuera = 8 * (8 - quedan);
+        const std::uint64_t bloque = Bloque(fin - 8);
+        const std::uint64_t ultimos =
+            std::endian::native == std::endian::little ? bloque >> fuera : bloque << fuera;
+        if ((ultimos & kBitsAltos) == 0) {
+            std::memcpy(out, &ultimos, 8);
+            return out + quedan;
+        }
+    }
     while (in != fin) out = EscribirByte(static_cast<unsigned char>(*in++), out);
     return out;
 }
@@ -130,7 +147,7 @@ char* EscribirUtf8(std::string_view texto, char* out) {
 std::size_t BytesDeMasEnBloque(std::uint64_t bloque, std::uint64_t altos) {
     // The high bit of each byte 0x80-0x9F: bits 6 and 5 clear.
     const std::uint64_t c1 = altos & ~(bloque << 1) & ~(bloque << 2);
-    if (c1 == 0) return static_cast<std::size_t>(std::popcount(altos));
+    if (c1 == 0) return static_cast<std::size_t>(((altos >> 7) * 0x0101010101010101u) >> 56);
     std::size_t demas = 0;
     for (int k = 0; k < 8; ++k) {
         char byte;
@@ -224,7 +241,8 @@ void AnadirHasta(std::string& s, std::size_t maximo, Escribir escribir) {
 // string of its own.
 std::string Utf8Nuevo(std::string_view bytes, std::size_t demas) {
     std::string salida;
-    AnadirHasta(salida, bytes.size() + demas, [&](char* out) { return EscribirUtf8(bytes, out); });
+    AnadirHasta(salida, bytes.size() + demas + kHolgura,
+                [&](char* out) { return EscribirUtf8(bytes, out); });
     return salida;
 }
 
@@ -312,7 +330,7 @@ bool UnicodeACp1252(char32_t caracter, char& byte) {
 
 void TextoAUtf8(const CString& texto, std::string& salida) {
     const std::string_view bytes = texto.View();
-    AnadirHasta(salida, kMaxPorByte * bytes.size(),
+    AnadirHasta(salida, kMaxPorByte * bytes.size() + kHolgura,
                 [&](char* out) { return EscribirUtf8(bytes, out); });
 }
 
@@ -323,6 +341,19 @@ std::string TextoAUtf8(const CString& texto) {
 std::string TextoAUtf8(CString&& texto) {
     std::string s = std::move(texto).Release();
     const std::size_t largo = s.size();
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    if (const std::size_t sitio = kMaxPorByte * largo + kHolgura; s.capacity() - largo >= sitio) {
+        // Room for the UTF-8 after the text: written there in one pass with
+        // nothing counted first, then moved to the front.
+        s.resize_and_overwrite(largo + sitio, [largo](char* datos, std::size_t) {
+            char* const fin = EscribirUtf8(std::string_view(datos, largo), datos + largo);
+            const auto escritos = static_cast<std::size_t>(fin - (datos + largo));
+            std::memmove(datos, datos + largo, escritos);
+            return escritos;
+        });
+        return s;
+    }
+#endif
     const std::size_t demas = BytesDeMas(s);
     if (demas == 0) return s;
     if (s.capacity() < largo + demas) return Utf8Nuevo(s, demas);  // one allocation, not two

@@ -4,6 +4,8 @@
 // A new routine is one line: Leer for a reader, Comprobar for a check, A8 for
 // a routine that takes no text.
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include <moneda/utf8.h>
@@ -12,6 +14,19 @@ namespace moneda::utf8 {
 namespace {
 
 std::string A8(CString texto) { return TextoAUtf8(std::move(texto)); }
+
+// The words `escribir` appends to a string, in UTF-8: written in place into
+// the string they are given back in, with room for them to spare, and then
+// converted in that string's storage, with one allocation in all. The string
+// keeps that room (kHolguraEnLetras bytes of capacity): a caller that stores
+// many results can shrink them.
+template <typename Escribir>
+std::string Palabras8(Escribir escribir) {
+    std::string s;
+    s.reserve(kHolguraEnLetras);
+    escribir(s);
+    return TextoAUtf8(CString(std::move(s)));
+}
 
 template <std::size_t N>
 using Lecturas = std::array<LecturaUtf8, N>;
@@ -24,16 +39,44 @@ std::size_t PrimerFallo(const Lecturas<N>& lecturas) {
     return N;
 }
 
+// True when no byte of `texto` is above 0x7F: ASCII is the same text in UTF-8
+// and in the code page, so it needs no reading. Eight bytes are looked at
+// together; the last block overlaps the one before it.
+bool EsAscii(std::string_view texto) {
+    constexpr std::uint64_t kBitsAltos = 0x8080808080808080u;
+    const auto bloque = [&](std::size_t i) {
+        std::uint64_t b;
+        std::memcpy(&b, texto.data() + i, sizeof b);
+        return b;
+    };
+    const std::size_t n = texto.size();
+    if (n < 8) {
+        unsigned char altos = 0;
+        for (const char c : texto) altos |= static_cast<unsigned char>(c);
+        return altos < 0x80;
+    }
+    std::uint64_t altos = bloque(n - 8) & kBitsAltos;
+    for (std::size_t i = 0; i + 8 < n && altos == 0; i += 8) altos = bloque(i) & kBitsAltos;
+    return altos == 0;
+}
+
 template <typename Rutina, std::size_t N, std::size_t... I>
 auto Aplicar(Rutina& rutina, Lecturas<N>& lecturas, std::index_sequence<I...>) {
     return rutina(std::move(lecturas[I].texto)...);
 }
 
 // `rutina` on the code page 1252 forms of `textos`, or why one has none.
+// Texts in ASCII, the usual ones, need no reading: `rutina` gets them as they
+// are, as string_views, and the others as the CStrings read from them, so a
+// routine that takes its text by value builds it in place from either.
 template <typename Rutina, typename... Textos>
 auto Leer(Rutina rutina, Textos... textos) {
     constexpr std::size_t N = sizeof...(Textos);
     Resultado<decltype(rutina(CString(textos)...))> resultado;
+    if ((EsAscii(textos) && ...)) {
+        resultado.valor = rutina(textos...);
+        return resultado;
+    }
     Lecturas<N> lecturas{Utf8ATexto(textos)...};
     const std::size_t fallo = PrimerFallo(lecturas);
     if (fallo < N) {
@@ -52,6 +95,7 @@ auto Leer(Rutina rutina, Textos... textos) {
 template <typename Rutina, typename... Textos>
 int Comprobar(Rutina rutina, Textos... textos) {
     constexpr std::size_t N = sizeof...(Textos);
+    if ((EsAscii(textos) && ...)) return rutina(textos...);
     Lecturas<N> lecturas{Utf8ATexto(textos)...};
     return PrimerFallo(lecturas) < N ? 0 : Aplicar(rutina, lecturas, std::make_index_sequence<N>());
 }
@@ -59,11 +103,11 @@ int Comprobar(Rutina rutina, Textos... textos) {
 }  // namespace
 
 // clang-format off
-Resultado<COleCurrency> TextoAMoneda(std::string_view t) { return Leer([](CString&& s) { return ::TextoAMoneda(std::move(s)); }, t); }
-Resultado<int> NumeroANumero(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumero(std::move(s)); }, t); }
-Resultado<double> NumeroANumeroDouble(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumeroDouble(std::move(s)); }, t); }
-Resultado<long long> NumeroANumeroInt64(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumeroInt64(std::move(s)); }, t); }
-Resultado<double> NumeroANumeroDoubleEx(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumeroDoubleEx(std::move(s), 0.0, 0); }, t); }
+Resultado<COleCurrency> TextoAMoneda(std::string_view t) { return Leer([](auto&& s) { return ::TextoAMoneda(CString(std::move(s))); }, t); }
+Resultado<int> NumeroANumero(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumero(CString(std::move(s))); }, t); }
+Resultado<double> NumeroANumeroDouble(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroDouble(CString(std::move(s))); }, t); }
+Resultado<long long> NumeroANumeroInt64(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroInt64(CString(std::move(s))); }, t); }
+Resultado<double> NumeroANumeroDoubleEx(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroDoubleEx(CString(std::move(s)), 0.0, 0); }, t); }
 Resultado<CImporte> TextoAImporte(std::string_view t) { return Leer([](CString&& s) { CImporte i; i.AsignarTexto(s); return i; }, t); }
 
 std::string MonedaATexto(COleCurrency importe) { return A8(::MonedaATexto(importe)); }
@@ -76,7 +120,7 @@ std::string EurosATexto(const CImporte& importe, int sinRelleno, int ancho) { re
 std::string PesetasATexto(const CImporte& importe, int sinRelleno, int ancho) { return A8(importe.PesetasATexto(sinRelleno, ancho)); }
 
 std::string NumeroALetras(long long numero, int genero, int caso) { return A8(::NumeroALetras(numero, genero, caso)); }
-std::string ImporteEnLetras(COleCurrency importe) { return A8(::ImporteEnLetras(importe)); }
+std::string ImporteEnLetras(COleCurrency importe) { return Palabras8([=](std::string& s) { ::ImporteEnLetras(importe, s); }); }
 std::string EurosEnLetras(const CImporte& importe, int caso) { return A8(importe.EurosEnLetras(caso)); }
 std::string PesetasEnLetras(const CImporte& importe, int caso) { return A8(importe.PesetasEnLetras(caso)); }
 std::string MesEnLetras(COleDateTime fecha) { return A8(::MesEnLetras(fecha)); }

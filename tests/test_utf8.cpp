@@ -128,6 +128,9 @@ TEST(Codepage1252, BlocksConvertAsCharactersDo) {
         const CString texto(cp1252);
         ASSERT_EQ(TextoAUtf8(texto), utf8);
         ASSERT_EQ(TextoAUtf8(CString(cp1252)), utf8);  // in the text's own storage
+        std::string conSitio = cp1252;
+        conSitio.reserve(4 * cp1252.size() + 8);
+        ASSERT_EQ(TextoAUtf8(CString(std::move(conSitio))), utf8);  // with room after the text
         std::string anadido = "ab";
         TextoAUtf8(CString(cp1252), anadido);
         ASSERT_EQ(anadido, "ab" + utf8);
@@ -205,6 +208,30 @@ TEST(Utf8, ReadersGiveTheLibrarysAnswer) {
     EXPECT_EQ(utf8::IBANDesdeCCC("2100", "0418", "46", "0200051332").valor, "");  // no valid CCC
     EXPECT_EQ(utf8::FormatearIBAN("es91-2100-0418-4502-0005-1332").valor,
               "ES91 2100 0418 4502 0005 1332");
+}
+
+// Texts in ASCII go to the reader unread: a character that does not convert
+// is found wherever it stands in a text of any length, and every other text
+// is read as the code page routine reads it.
+TEST(Utf8, ReadersFindAFaultInEveryBlock) {
+    for (std::size_t largo = 1; largo <= 24; ++largo) {
+        const std::string cifras = std::string(largo, '7');
+        EXPECT_EQ(utf8::NumeroANumeroInt64(cifras).valor, ::NumeroANumeroInt64(CString(cifras)));
+        for (std::size_t donde = 0; donde <= largo; ++donde) {
+            const std::string texto = cifras.substr(0, donde) + "\u20B9" + cifras.substr(donde);
+            SCOPED_TRACE(texto);
+            const auto leido = utf8::NumeroANumeroInt64(texto);
+            EXPECT_EQ(leido.estado, LecturaUtf8::sinLugar);
+            EXPECT_EQ(leido.posicion, donde);
+            EXPECT_EQ(leido.valor, 0);
+            EXPECT_EQ(utf8::ValidarCIF(texto), 0);
+            const std::string convertible =
+                cifras.substr(0, donde) + "\u00F1" + cifras.substr(donde);
+            EXPECT_EQ(utf8::NumeroANumeroInt64(convertible).valor,
+                      ::NumeroANumeroInt64(
+                          CString(cifras.substr(0, donde) + '\xF1' + cifras.substr(donde))));
+        }
+    }
 }
 
 TEST(Utf8, ATextThatDoesNotConvertIsReportedNotReplaced) {
