@@ -345,6 +345,16 @@ export function bindModule(modulo) {
     const api = {
         MonedaError,
 
+        // One row of an operation of nucleo.h as the module answers it, for
+        // the tests that hold the module against the native library.
+        rawCall(op, texts, a = 0, b = 0) {
+            let result;
+            run(op, texts.length, texts, 1, a, b, true, (row, state, value, text) => {
+                result = state === 0 ? { state, value, details: [0, 0, 0], text } : { state, value: 0, details: value, text: '' };
+            });
+            return result;
+        },
+
         // ---- The breakdown ----
         breakdown(total, rates, options = {}) {
             const texts = [amountText(total, 'total'), ...ratesOf(rates)];
