@@ -14,6 +14,7 @@
 #include "Breakdown.h"
 #include "Readers.h"
 #include "RoundedBreakdown.h"
+#include "textos.h"
 
 namespace {
 
@@ -313,6 +314,11 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
         case opFormatearIBAN:
             if (!fila.Texto(0, t[0])) return;
             return fila.Escribir(FormatearIBAN(t[0]));
+        case opTextosCalculadora: {
+            std::string textos;
+            EscribirTextosCalculadora(textos);
+            return fila.EscribirAscii(textos);
+        }
         default: return fila.Fallar(estadoOperacion);
     }
 }
@@ -338,8 +344,9 @@ std::int32_t moneda_aridad(std::int32_t operacion) {
         case opValidarCCC:
         case opIBANDesdeCCC: return 4;
         case opDigitosCCC: return 3;
-        case opMesEnMayusculas: return 0;
-        default: return operacion >= opDesglose && operacion <= opLeerTipo ? 1 : -1;
+        case opMesEnMayusculas:
+        case opTextosCalculadora: return 0;
+        default: return operacion >= opDesglose && operacion <= opTextosCalculadora ? 1 : -1;
     }
 }
 

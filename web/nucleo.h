@@ -73,6 +73,8 @@ enum OperacionNucleo : std::int32_t {
     opLeerImporteCentimos = 32,
     // A rate, read strictly: its hundredths of a percent as the calculator rounds them.
     opLeerTipo = 33,
+    // No text: the calculator's texts for the page (textos.cpp), where linked.
+    opTextosCalculadora = 34,
 };
 
 // Why a row has no answer.
