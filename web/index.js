@@ -26,6 +26,7 @@ export const {
     balancedBreakdown,
     breakdownMany,
     calculatorFields,
+    calculatorTexts,
     rateHundredths,
     readAmount,
     readAmountMany,

@@ -12,8 +12,11 @@
 #include <moneda/moneda.h>
 
 #include "Breakdown.h"
+#include "CalculatorModel.h"
 #include "Readers.h"
+#include "Resources.h"
 #include "RoundedBreakdown.h"
+#include "resource.h"
 #include "textos.h"
 
 namespace {
@@ -314,6 +317,16 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
         case opFormatearIBAN:
             if (!fila.Texto(0, t[0])) return;
             return fila.Escribir(FormatearIBAN(t[0]));
+        case opModelo: {
+            for (int i = 0; i < 4; ++i)
+                if (!fila.Texto(i, t[i])) return;
+            static CalculatorModel modelo(*AfxFindDialogTemplate(IDD_MAIN));
+            for (int i = 0; i < 4; ++i)
+                modelo.SetText(static_cast<CalculatorModel::Field>(CalculatorModel::kTotal + i), t[i]);
+            const Breakdown& d = *modelo.Results();
+            fila.Valor(d.base == kOutOfRangeText ? 1 : 0);
+            return EscribirCampos(fila, {&d.base, &d.iva, &d.re, &d.irpf});
+        }
         case opTextosCalculadora: {
             std::string textos;
             EscribirTextosCalculadora(textos);
@@ -341,12 +354,13 @@ std::int32_t moneda_aridad(std::int32_t operacion) {
         case opDesglose:
         case opDesdeBase:
         case opCuadrado:
+        case opModelo:
         case opValidarCCC:
         case opIBANDesdeCCC: return 4;
         case opDigitosCCC: return 3;
         case opMesEnMayusculas:
         case opTextosCalculadora: return 0;
-        default: return operacion >= opDesglose && operacion <= opTextosCalculadora ? 1 : -1;
+        default: return operacion >= opDesglose && operacion <= opModelo ? 1 : -1;
     }
 }
 

@@ -75,6 +75,10 @@ enum OperacionNucleo : std::int32_t {
     opLeerTipo = 33,
     // No text: the calculator's texts for the page (textos.cpp), where linked.
     opTextosCalculadora = 34,
+    // The calculator's model, as the window feeds it: the four texts typed in
+    // total, IVA, RE and IRPF set in turn; its four results as opDesglose
+    // writes them, value 1 when out of range.
+    opModelo = 35,
 };
 
 // Why a row has no answer.

@@ -15,7 +15,7 @@ const $ = (id) => document.getElementById(id);
 
 // The calculator's texts, from its resources (see web/textos.cpp).
 const texts = { help: [], links: {}, strings: {}, dialogs: {}, controls: [] };
-for (const line of moneda.rawCall(34, []).text.split('\n')) {
+for (const line of moneda.calculatorTexts().split('\n')) {
     const f = line.split('\t');
     if (f[0] === 'caption') texts.caption = f[1];
     else if (f[0] === 'help') texts.help.push(f[1]);

@@ -41,6 +41,8 @@ const OP = {
     formatearIBAN: 31,
     leerImporteCentimos: 32,
     leerTipo: 33,
+    textosCalculadora: 34,
+    modelo: 35,
 };
 
 const REASONS = ['', 'noUtf8', 'sinLugar', 'ilegible', 'fueraDeRango', 'operacion'];
@@ -374,14 +376,18 @@ export function bindModule(modulo) {
             return many(op, rows, (r) => [amountText(r.amount, 'amount'), ...ratesOf(r)], op === OP.desglose ? 1 : 0, 0,
                 'desglose', (_, text) => breakdownFields(text, names, options.cents));
         },
-        /** The window's own fields for what is typed in it: never throws for a text. */
+        /** The window's own fields for what is typed in it, through the calculator's model: never throws for a text. */
         calculatorFields(total, iva, re, irpf) {
             let result;
             const texts = [String(total), String(iva), String(re), String(irpf)];
-            run(OP.desglose, 4, texts, 1, 0, 0, true, (row, state, value, text) => {
+            run(OP.modelo, 4, texts, 1, 0, 0, true, (row, state, value, text) => {
                 result = state === 0 ? { ...breakdownFields(text, NAMES4, false), outOfRange: value === 1 } : null;
             });
             return result;
+        },
+        /** The calculator's texts, from its resources, one "kind\tfields..." line each (see textos.cpp). */
+        calculatorTexts() {
+            return one(OP.textosCalculadora, [], 0, 0, '').text;
         },
         rateHundredths(rate) {
             return one(OP.leerTipo, [rateText(rate, 'tipo')], 0, 0, 'tipo').value;
