@@ -15,9 +15,11 @@
 // Not checked: the unit words a caller passes; they are copied as given,
 // re-cased letter by letter (ASCII and Latin-1 letters only).
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -200,7 +202,7 @@ constinit const Tablas kTablas = HacerTablas();
 // bytes with a scale word of at most 10, is under 350 bytes; an amount adds
 // " de", " con", a group of cents and the unit words.
 constexpr std::size_t kLargoNumero = 352;
-constexpr std::size_t kHolgura = sizeof(Pieza);  // the last copy writes a whole slot
+constexpr std::size_t kHolgura = 48;  // the last copy writes a whole slot
 
 char* Poner(char* p, const Pieza& pieza) {
     std::memcpy(p, pieza.letras.data(), sizeof pieza.letras);
@@ -212,27 +214,80 @@ constexpr std::size_t kFormaUno = static_cast<std::size_t>(Genero::masculino);
 constexpr std::size_t kFormaUna = static_cast<std::size_t>(Genero::femenino);
 constexpr std::size_t kFormaUn = static_cast<std::size_t>(Genero::masculinoApocopado);
 
-// A group 0-999 (0 writes nothing).
-inline char* Grupo(char* p, unsigned n, std::size_t forma, std::size_t caja) {
+// A group 0-999 from its two pieces (0 writes nothing).
+char* GrupoEnPiezas(char* p, unsigned n, std::size_t forma, std::size_t caja) {
     const unsigned resto = n % 100;
     p = Poner(p, kTablas.centenas[caja][forma == kFormaUna][n / 100][resto == 0]);
     return Poner(p, kTablas.restos[caja][forma][resto]);
 }
 
-// A period 0-999 999: the thousands counted in `formaMiles`, the last group in `forma`.
-inline char* Periodo(char* p, unsigned n, std::size_t formaMiles, std::size_t forma,
+// ---- Whole groups ----------------------------------------------------------------------
+//
+// The thousand groups of a case and form, each whole in an aligned slot of 48
+// bytes whose last byte holds its length (the longest, " cuatrocientas
+// cincuenta y cuatro", takes 33), so that a group is one fixed-size copy. A
+// table is made on first use and kept for the life of the program: 48 KB, and
+// a program that spells one kind of unit makes one or two of the six. Safe
+// from any number of threads: a thread that loses the race to publish a table
+// drops its own and takes the winner's.
+struct alignas(16) GrupoEntero {
+    std::array<char, 48> letras{};
+    std::size_t Largo() const { return static_cast<unsigned char>(letras.back()); }
+};
+using Grupos = std::array<GrupoEntero, 1000>;
+using TablaPublicada = std::atomic<const Grupos*>;
+
+[[gnu::cold, gnu::noinline]] const Grupos& HacerGrupos(TablaPublicada& tabla, std::size_t caja,
+                                                       std::size_t forma) {
+    auto nueva = std::make_unique<Grupos>();
+    for (unsigned n = 0; n < 1000; ++n) {
+        std::array<char, 2 * sizeof(Pieza) + sizeof(GrupoEntero)> b;
+        const auto largo =
+            static_cast<std::size_t>(GrupoEnPiezas(b.data(), n, forma, caja) - b.data());
+        GrupoEntero& g = (*nueva)[n];
+        std::memcpy(g.letras.data(), b.data(), largo);
+        g.letras.back() = static_cast<char>(largo);
+    }
+    const Grupos* antes = nullptr;
+    if (!tabla.compare_exchange_strong(antes, nueva.get(), std::memory_order_acq_rel,
+                                       std::memory_order_acquire))
+        return *antes;
+    return *nueva.release();
+}
+
+const Grupos& TablaDeGrupos(std::size_t caja, std::size_t forma) {
+    static std::array<std::array<TablaPublicada, kFormas>, kCajas> tablas{};
+    TablaPublicada& tabla = tablas[caja][forma];
+    if (const Grupos* hecha = tabla.load(std::memory_order_acquire)) [[likely]]
+        return *hecha;
+    return HacerGrupos(tabla, caja, forma);
+}
+
+char* Poner(char* p, const GrupoEntero& grupo) {
+    std::memcpy(p, grupo.letras.data(), sizeof grupo.letras);
+    return p + grupo.Largo();
+}
+
+// A group 0-999 (0 writes nothing).
+inline char* Grupo(char* p, unsigned n, std::size_t forma, std::size_t caja) {
+    return Poner(p, TablaDeGrupos(caja, forma)[n]);
+}
+
+// A period 0-999 999: the thousands from `miles`, the last group from `ultimo`.
+inline char* Periodo(char* p, unsigned n, const Grupos& miles, const Grupos& ultimo,
                      std::size_t caja) {
-    if (const unsigned miles = n / 1000; miles != 0) {
-        if (miles != 1) p = Grupo(p, miles, formaMiles, caja);  // "mil", never "un mil"
+    if (const unsigned k = n / 1000; k != 0) {
+        if (k != 1) p = Poner(p, miles[k]);  // "mil", never "un mil"
         p = Poner(p, kTablas.fijas[caja][kMil]);
     }
-    return Grupo(p, n % 1000, forma, caja);
+    return Poner(p, ultimo[n % 1000]);
 }
 
 // A count of millions, billions or trillions and its scale word.
 char* Escala(char* p, unsigned cuenta, int singular, std::size_t caja) {
     if (cuenta == 0) return p;
-    p = Periodo(p, cuenta, kFormaUn, kFormaUn, caja);
+    const Grupos& un = TablaDeGrupos(caja, kFormaUn);
+    p = Periodo(p, cuenta, un, un, caja);
     return Poner(p, kTablas.fijas[caja][static_cast<std::size_t>(singular + (cuenta != 1))]);
 }
 
@@ -252,8 +307,9 @@ inline char* Numero(char* p, std::uint64_t n, std::size_t forma, std::size_t caj
         n %= kMillon;
     }
     // Before a feminine noun the thousands agree with it; otherwise "veintiún mil".
-    return Periodo(p, static_cast<unsigned>(n), forma == kFormaUna ? kFormaUna : kFormaUn, forma,
-                   caja);
+    const Grupos& ultimo = TablaDeGrupos(caja, forma);
+    const Grupos& miles = forma == kFormaUno ? TablaDeGrupos(caja, kFormaUn) : ultimo;
+    return Periodo(p, static_cast<unsigned>(n), miles, ultimo, caja);
 }
 
 std::size_t IndiceDeCaja(Caja caja) { return caja == Caja::mayusculas ? 1 : 0; }
@@ -314,7 +370,7 @@ private:
 // The amount's words: at most kLargoNumero for the units and as much again for
 // the cents and fixed words, plus the unit words.
 template <typename Salida>
-void EscribirImporte(COleCurrency importe, const Unidades& u, Caja caja, Salida salida) {
+auto EscribirImporte(COleCurrency importe, const Unidades& u, Caja caja, Salida salida) {
     const std::size_t palabras = u.unidad.singular.size() + u.unidad.plural.size() +
                                  u.centesima.singular.size() + u.centesima.plural.size();
     const std::size_t c = IndiceDeCaja(caja);
@@ -340,10 +396,10 @@ void EscribirImporte(COleCurrency importe, const Unidades& u, Caja caja, Salida 
     constexpr std::size_t kLocal = 2 * kLargoNumero + 128;
     if (palabras <= 128) [[likely]] {
         std::array<char, kLocal + kHolgura> b;
-        salida(Terminar(b.data(), escribir(b.data()), caja));
+        return salida(Terminar(b.data(), escribir(b.data()), caja));
     } else {
         std::string b(kLocal + palabras + kHolgura, '\0');
-        salida(Terminar(b.data(), escribir(b.data()), caja));
+        return salida(Terminar(b.data(), escribir(b.data()), caja));
     }
 }
 
@@ -359,10 +415,8 @@ std::string NumeroEnPalabras(long long numero, Genero genero, Caja caja) {
 }
 
 std::string ImporteEnPalabras(COleCurrency importe, const Unidades& unidades, Caja caja) {
-    std::string texto;
-    EscribirImporte(importe, unidades, caja,
-                    [&](std::string_view t) { texto = std::string(t.data(), t.size()); });
-    return texto;
+    return EscribirImporte(importe, unidades, caja,
+                           [](std::string_view t) { return std::string(t); });
 }
 
 void ImporteEnPalabras(COleCurrency importe, const Unidades& unidades, Caja caja,
