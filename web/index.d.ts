@@ -12,14 +12,22 @@ export interface Rates {
     re?: Rate;
     irpf?: Rate;
 }
-export type Gender = 'masculine' | 'feminine' | 'standalone';
-export type LetterCase = 'upper' | 'lower' | 'asBuilt';
+/** "uno" standing alone, "una", or "un" before a noun. */
+export type Gender = 'standalone' | 'feminine' | 'beforeNoun';
+/** Today's words: lower, upper ("UN MILLÓN") or capitalized ("Veintiún"); the older texts: lower, upper or asBuilt. */
+export type LetterCase = 'upper' | 'lower' | 'capitalized' | 'asBuilt';
+/** The words by today's rules unless `legacy`, which gives the library's older texts byte for byte. */
+export interface WordsOptions {
+    case?: LetterCase;
+    legacy?: boolean;
+}
 
 /** Why a text could not be answered, and where, as the library's UTF-8 face reports it. */
 export class MonedaError extends Error {
     name: 'MonedaError';
     /** sinLugar: a character code page 1252 has no place for; ilegible: not a value of the kind asked; fueraDeRango: a result does not fit. */
-    reason: 'noUtf8' | 'sinLugar' | 'ilegible' | 'fueraDeRango' | 'operacion';
+    reason: 'noUtf8' | 'sinLugar' | 'ilegible' | 'fueraDeRango' | 'operacion'
+        | 'vacio' | 'desconocida' | 'fueraDeLugar' | 'incompleto';
     /** Which text argument, counted from 0 (the total is 0, IVA 1, RE 2, IRPF 3). */
     argument: number;
     /** Byte offset of the offending character in the argument's UTF-8. */
@@ -63,6 +71,8 @@ export function breakdownMany(
 ): Array<Breakdown<any> | MonedaError>;
 /** The four fields of the calculator's window for what is typed in it: any text gives fields, "Fuera de rango" in all four when out of range. */
 export function calculatorFields(total: string, iva: string, re: string, irpf: string): (Breakdown & { outOfRange: boolean }) | null;
+/** The calculator's texts from its resources, one tab-separated line each, for a face of its own. */
+export function calculatorTexts(): string;
 /** A rate in hundredths of a percent as the calculator counts it: "2,3" is 230. */
 export function rateHundredths(rate: Rate): number;
 
@@ -87,20 +97,24 @@ export function formatEuros(cents: bigint | number, options?: { fill?: boolean; 
 /** Cents as whole pesetas at 166,386: 601 is "1.000". */
 export function formatPesetas(cents: bigint | number, options?: { fill?: boolean; width?: number }): string;
 
-/** The number in words, the library's text with its leading blank: " veintiuna". Default standalone, lower case. */
-export function numberInWords(value: bigint | number, options?: { gender?: Gender; case?: LetterCase }): string;
-export function numberInWordsMany(values: Array<bigint | number>, options?: { gender?: Gender; case?: LetterCase }): Array<string | MonedaError>;
-/** " mil doscientos treinta y cuatro Euros con cincuenta y seis céntimos". */
-export function amountInWords(amount: Amount): string;
-export function amountInWordsMany(amounts: Amount[]): Array<string | MonedaError>;
+/** "veintiuno", "veintiuna", "veintiún"; legacy: the older text with its leading blank, " veintiuna". */
+export function numberInWords(value: bigint | number, options?: WordsOptions & { gender?: Gender }): string;
+export function numberInWordsMany(values: Array<bigint | number>, options?: WordsOptions & { gender?: Gender }): Array<string | MonedaError>;
+/** "mil doscientos treinta y cuatro euros con cincuenta y seis céntimos"; legacy: " mil doscientos treinta y cuatro Euros con cincuenta y seis céntimos". */
+export function amountInWords(amount: Amount, options?: WordsOptions & { currency?: 'euros' | 'pesetas' }): string;
+export function amountInWordsMany(amounts: Amount[], options?: WordsOptions & { currency?: 'euros' | 'pesetas' }): Array<string | MonedaError>;
+/** An amount in words read back, in cents: "VEINTIUN EUROS CON UN CENTIMO" is 2101n. Throws with the reason and the word's byte offset. */
+export function readAmountInWords(text: string): bigint;
+/** A whole number in words read back: "doscientos un mil" is 201000n. */
+export function readNumberInWords(text: string): bigint;
 /** Cents in words: 230 is " Dos Euros con Treinta Centimos" (asBuilt). */
 export function eurosInWords(cents: bigint | number, options?: { case?: LetterCase }): string;
 export function pesetasInWords(cents: bigint | number, options?: { case?: LetterCase }): string;
 
 /** A date as a Date (its local day) or "AAAA-MM-DD", years 100 to 9999. */
 export type DateInput = Date | string;
-/** "veintiuno de marzo del  dos mil veintiuno". */
-export function dateInWords(date: DateInput): string;
+/** "veintiuno de marzo de dos mil veintiuno"; legacy: "veintiuno de marzo del  dos mil veintiuno". */
+export function dateInWords(date: DateInput, options?: WordsOptions): string;
 /** "05/03/2004". */
 export function dateInDigits(date: DateInput): string;
 /** "marzo". */
@@ -121,8 +135,8 @@ export function isValidIban(text: string): boolean;
 /** A CCC as 20 digits (blanks and "-" allowed) or its four parts. */
 export type Ccc = string | { entity: string; office: string; control: string; account: string };
 export function isValidCcc(ccc: Ccc): boolean;
-/** The check and the entity type of the first letter: "Sociedad Anónima". */
-export function checkCif(text: string): { valid: boolean; entityType: string };
+/** The check and the entity type of the first letter, in today's spelling ("Sociedad de Responsabilidad Limitada"); legacy: the older text. */
+export function checkCif(text: string, options?: { legacy?: boolean }): { valid: boolean; entityType: string };
 /** The check and the printed form: "ES91 2100 0418 4502 0005 1332". */
 export function checkIban(text: string): { valid: boolean; printed: string };
 export function formatIban(text: string): string;
@@ -152,6 +166,7 @@ declare const moneda: {
     balancedBreakdown: typeof balancedBreakdown;
     breakdownMany: typeof breakdownMany;
     calculatorFields: typeof calculatorFields;
+    calculatorTexts: typeof calculatorTexts;
     rateHundredths: typeof rateHundredths;
     readAmount: typeof readAmount;
     readAmountMany: typeof readAmountMany;
@@ -168,6 +183,8 @@ declare const moneda: {
     numberInWordsMany: typeof numberInWordsMany;
     amountInWords: typeof amountInWords;
     amountInWordsMany: typeof amountInWordsMany;
+    readAmountInWords: typeof readAmountInWords;
+    readNumberInWords: typeof readNumberInWords;
     eurosInWords: typeof eurosInWords;
     pesetasInWords: typeof pesetasInWords;
     dateInWords: typeof dateInWords;

@@ -43,6 +43,8 @@ export const {
     numberInWordsMany,
     amountInWords,
     amountInWordsMany,
+    readAmountInWords,
+    readNumberInWords,
     eurosInWords,
     pesetasInWords,
     dateInWords,

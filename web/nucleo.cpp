@@ -8,9 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include <moneda/Codepage1252.h>
-#include <moneda/moneda.h>
-
 #include "Breakdown.h"
 #include "CalculatorModel.h"
 #include "Readers.h"
@@ -18,6 +15,9 @@
 #include "RoundedBreakdown.h"
 #include "resource.h"
 #include "textos.h"
+#include <moneda/Codepage1252.h>
+#include <moneda/moneda.h>
+#include <moneda/palabras.h>
 
 namespace {
 
@@ -86,6 +86,9 @@ public:
         return valor;
     }
 
+    // Text i as given, UTF-8.
+    std::string_view Crudo(int i) const { return m_textos[i]; }
+
     void Escribir(const CString& texto) { TextoAUtf8(texto, m_salida); }
     void EscribirAscii(std::string_view texto) { m_salida.append(texto); }
     void Separar() { m_salida.push_back('\t'); }
@@ -110,6 +113,18 @@ private:
     std::int32_t m_valor = 0;
     std::int32_t m_detalles[3] = {0, 0, 0};
 };
+
+moneda::Genero GeneroDe(std::int32_t a) {
+    return a == 1   ? moneda::Genero::femenino
+           : a == 2 ? moneda::Genero::masculinoApocopado
+                    : moneda::Genero::masculino;
+}
+
+moneda::Caja CajaDe(std::int32_t b) {
+    return b == 1   ? moneda::Caja::mayusculas
+           : b == 2 ? moneda::Caja::primeraMayuscula
+                    : moneda::Caja::minusculas;
+}
 
 COleCurrency Importe(std::int64_t diezmilesimas) { return COleCurrency::FromCount(diezmilesimas); }
 
@@ -221,11 +236,16 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
             if (!n) return;
             const COleCurrency importe = Importe(*n);
             switch (operacion) {
-                case opEscribirImporte: return fila.Escribir(MonedaATexto(importe));
-                case opEscribirImporteEntero: return fila.Escribir(MonedaATextoEntero(importe));
-                case opEurosAPesetas: return fila.Escribir(EurosAPesetasTexto(importe));
-                case opPesetasAEuros: return fila.Escribir(PesetasAEurosTexto(importe));
-                default: return fila.Escribir(ImporteEnLetras(importe));
+                case opEscribirImporte:
+                    return fila.Escribir(MonedaATexto(importe));
+                case opEscribirImporteEntero:
+                    return fila.Escribir(MonedaATextoEntero(importe));
+                case opEurosAPesetas:
+                    return fila.Escribir(EurosAPesetasTexto(importe));
+                case opPesetasAEuros:
+                    return fila.Escribir(PesetasAEurosTexto(importe));
+                default:
+                    return fila.Escribir(ImporteEnLetras(importe));
             }
         }
         case opNumeroEnLetras: {
@@ -246,10 +266,14 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
             if (!centimos) return;
             const CImporte importe(*centimos);
             switch (operacion) {
-                case opEurosEnLetras: return fila.Escribir(importe.EurosEnLetras(a));
-                case opPesetasEnLetras: return fila.Escribir(importe.PesetasEnLetras(a));
-                case opEurosATexto: return fila.Escribir(importe.EurosATexto(a, b));
-                default: return fila.Escribir(importe.PesetasATexto(a, b));
+                case opEurosEnLetras:
+                    return fila.Escribir(importe.EurosEnLetras(a));
+                case opPesetasEnLetras:
+                    return fila.Escribir(importe.PesetasEnLetras(a));
+                case opEurosATexto:
+                    return fila.Escribir(importe.EurosATexto(a, b));
+                default:
+                    return fila.Escribir(importe.PesetasATexto(a, b));
             }
         }
         case opFechaEnLetras:
@@ -261,7 +285,8 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
             if (operacion == opFechaEnCifras) return fila.Escribir(FechaEnCifras(*fecha));
             return fila.Escribir(MesEnLetras(*fecha));
         }
-        case opMesEnMayusculas: return fila.Escribir(MesEnMayusculas(a));
+        case opMesEnMayusculas:
+            return fila.Escribir(MesEnMayusculas(a));
         case opNumeroDeMes:
             // A name with a character outside the code page is no month name.
             return fila.Valor(fila.Texto(0, t[0]) ? NumeroDeMes(t[0]) : 0);
@@ -276,9 +301,12 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
                 return fila.Valor(0);
             }
             switch (operacion) {
-                case opValidarNIF: return fila.Valor(ValidarNIF(t[0]));
-                case opValidarNIE: return fila.Valor(ValidarNIE(t[0]));
-                case opValidarNSS: return fila.Valor(ValidarSeguridadSocial(t[0]));
+                case opValidarNIF:
+                    return fila.Valor(ValidarNIF(t[0]));
+                case opValidarNIE:
+                    return fila.Valor(ValidarNIE(t[0]));
+                case opValidarNSS:
+                    return fila.Valor(ValidarSeguridadSocial(t[0]));
                 case opValidarIBAN:
                     fila.Valor(ValidarIBAN(t[0]));
                     return fila.Escribir(FormatearIBAN(t[0]));
@@ -286,7 +314,10 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
                     fila.Valor(ValidarCIF(t[0]));
                     // The entity of the first letter, past the separators the check drops.
                     const CString limpio = EliminarCaracteres("-/_,. ", t[0]);
-                    return fila.Escribir(TipoEntidadCIF(limpio.IsEmpty() ? '\0' : limpio[0]));
+                    const char letra = limpio.IsEmpty() ? '\0' : limpio[0];
+                    if (a != 0) return fila.Escribir(TipoEntidadCIF(letra));
+                    return fila.EscribirAscii(moneda::TipoEntidadCIFActual(
+                        Cp1252AUnicode(static_cast<unsigned char>(letra))));
                 }
             }
         }
@@ -322,17 +353,59 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
                 if (!fila.Texto(i, t[i])) return;
             static CalculatorModel modelo(*AfxFindDialogTemplate(IDD_MAIN));
             for (int i = 0; i < 4; ++i)
-                modelo.SetText(static_cast<CalculatorModel::Field>(CalculatorModel::kTotal + i), t[i]);
+                modelo.SetText(static_cast<CalculatorModel::Field>(CalculatorModel::kTotal + i),
+                               t[i]);
             const Breakdown& d = *modelo.Results();
             fila.Valor(d.base == kOutOfRangeText ? 1 : 0);
             return EscribirCampos(fila, {&d.base, &d.iva, &d.re, &d.irpf});
         }
+        case opNumeroEnPalabras: {
+            const auto n = fila.Entero(0);
+            if (!n) return;
+            return fila.EscribirAscii(moneda::NumeroEnPalabras(*n, GeneroDe(a), CajaDe(b)));
+        }
+        case opImporteEnPalabras: {
+            const auto n = fila.Entero(0);
+            if (!n) return;
+            return fila.EscribirAscii(moneda::ImporteEnPalabras(
+                Importe(*n), a == 1 ? moneda::kPesetas : moneda::kEuros, CajaDe(b)));
+        }
+        case opFechaEnPalabras: {
+            const auto fecha = Fecha(fila);
+            if (!fecha) return;
+            return fila.EscribirAscii(moneda::FechaEnPalabras(*fecha, CajaDe(b)));
+        }
+        case opLeerImporteEnPalabras:
+        case opLeerNumeroEnPalabras: {
+            const std::string_view texto = fila.Crudo(0);
+            std::int64_t valor = 0;
+            if (operacion == opLeerImporteEnPalabras) {
+                const auto leido = moneda::LeerImporteEnPalabras(texto);
+                if (!leido)
+                    return fila.Fallar(estadoPalabras, 0, leido.posicion,
+                                       static_cast<char32_t>(leido.error));
+                valor = leido.valor.m_cur;
+            } else {
+                const auto leido = moneda::LeerNumeroEnPalabras(texto);
+                if (!leido)
+                    return fila.Fallar(estadoPalabras, 0, leido.posicion,
+                                       static_cast<char32_t>(leido.error));
+                valor = leido.valor;
+            }
+            char cifras[24];
+            const auto r = std::to_chars(cifras, cifras + sizeof cifras, valor);
+            return fila.EscribirAscii({cifras, static_cast<std::size_t>(r.ptr - cifras)});
+        }
+        case opDescribirErrorDePalabras:
+            return fila.EscribirAscii(
+                moneda::DescribirError(static_cast<moneda::ErrorDePalabras>(a)));
         case opTextosCalculadora: {
             std::string textos;
             EscribirTextosCalculadora(textos);
             return fila.EscribirAscii(textos);
         }
-        default: return fila.Fallar(estadoOperacion);
+        default:
+            return fila.Fallar(estadoOperacion);
     }
 }
 
@@ -356,11 +429,16 @@ std::int32_t moneda_aridad(std::int32_t operacion) {
         case opCuadrado:
         case opModelo:
         case opValidarCCC:
-        case opIBANDesdeCCC: return 4;
-        case opDigitosCCC: return 3;
+        case opIBANDesdeCCC:
+            return 4;
+        case opDigitosCCC:
+            return 3;
         case opMesEnMayusculas:
-        case opTextosCalculadora: return 0;
-        default: return operacion >= opDesglose && operacion <= opModelo ? 1 : -1;
+        case opTextosCalculadora:
+        case opDescribirErrorDePalabras:
+            return 0;
+        default:
+            return operacion >= opDesglose && operacion <= opDescribirErrorDePalabras ? 1 : -1;
     }
 }
 

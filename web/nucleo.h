@@ -58,15 +58,16 @@ enum OperacionNucleo : std::int32_t {
     // Checks: value 1 or 0.
     opValidarNIF = 21,
     opValidarNIE = 22,
-    // The text also names the entity type of the first letter.
+    // The text also names the entity type of the first letter, in today's
+    // spelling, or with parameter a 1 as TipoEntidadCIF writes it.
     opValidarCIF = 23,
-    opValidarCCC = 24,  // entity, office, control digits, account
+    opValidarCCC = 24,   // entity, office, control digits, account
     opValidarIBAN = 25,  // the text is the printed form
     opValidarNSS = 26,
     // Letters and digits worked out.
     opLetraNIF = 27,
     opLetraNIE = 28,
-    opDigitosCCC = 29,  // entity, office, account
+    opDigitosCCC = 29,    // entity, office, account
     opIBANDesdeCCC = 30,  // entity, office, control digits, account
     opFormatearIBAN = 31,
     // An amount in euros with at most two decimals, as CImporte reads it: its cents.
@@ -79,27 +80,42 @@ enum OperacionNucleo : std::int32_t {
     // total, IVA, RE and IRPF set in turn; its four results as opDesglose
     // writes them, value 1 when out of range.
     opModelo = 35,
+    // Words by today's rules (<moneda/palabras.h>), UTF-8. Parameter b is the
+    // case: 0 small letters, 1 capitals, 2 first letter in capitals.
+    // A whole number; a: 0 standing alone ("uno"), 1 feminine, 2 before a noun ("un").
+    opNumeroEnPalabras = 36,
+    // An amount of ten-thousandths; a: 0 euros, 1 pesetas.
+    opImporteEnPalabras = 37,
+    opFechaEnPalabras = 38,
+    // Words read back: the amount's count of ten-thousandths, the number. A
+    // text not read fails with estadoPalabras, the byte offset of the word,
+    // and the reason (ErrorDePalabras) in place of the character.
+    opLeerImporteEnPalabras = 39,
+    opLeerNumeroEnPalabras = 40,
+    // No text: the short Spanish name of reading error a.
+    opDescribirErrorDePalabras = 41,
 };
 
 // Why a row has no answer.
 enum EstadoNucleo : std::int32_t {
     estadoCorrecto = 0,
-    estadoNoUtf8 = 1,     // the bytes at the offset are not UTF-8
-    estadoSinLugar = 2,   // the character there has no place in code page 1252
-    estadoIlegible = 3,   // the text is no value of the kind the operation takes
+    estadoNoUtf8 = 1,        // the bytes at the offset are not UTF-8
+    estadoSinLugar = 2,      // the character there has no place in code page 1252
+    estadoIlegible = 3,      // the text is no value of the kind the operation takes
     estadoFueraDeRango = 4,  // a result does not fit
-    estadoOperacion = 5,  // no such operation
+    estadoOperacion = 5,     // no such operation
+    estadoPalabras = 6,      // words not read (opLeerImporteEnPalabras, opLeerNumeroEnPalabras)
 };
 
 // Where the caller and the module exchange rows; every pointer stays valid
 // until the next call of moneda_preparar or moneda_ejecutar, which may move
 // the areas and then update this.
 struct AreasNucleo {
-    char* entrada;               // input texts
-    std::int32_t* largos;        // their byte lengths
-    std::uint32_t capacidadEntrada;  // bytes the input area holds
-    std::uint32_t capacidadLargos;   // entries the length table holds
-    const char* salida;          // output texts
+    char* entrada;                     // input texts
+    std::int32_t* largos;              // their byte lengths
+    std::uint32_t capacidadEntrada;    // bytes the input area holds
+    std::uint32_t capacidadLargos;     // entries the length table holds
+    const char* salida;                // output texts
     const std::int32_t* largosSalida;  // their lengths, one per row
     const std::int32_t* estados;       // one per row
     const std::int32_t* valores;       // one per row

@@ -14,25 +14,31 @@
 #include <string>
 #include <utility>
 
-#include <moneda/Codepage1252.h>
-#include <moneda/moneda.h>
-
 #include "HelpText.h"
 #include "Resources.h"
 #include "StoredTexts.h"
 #include "resource.h"
+#include <moneda/Codepage1252.h>
+#include <moneda/moneda.h>
 
 namespace {
 
 const char* NombreDe(int id) {
     static const std::pair<int, const char*> kNombres[] = {
-        {IDC_BANNER, "IDC_BANNER"},         {IDC_SITE_LINK, "IDC_SITE_LINK"},
-        {IDC_AUTHOR_LINK, "IDC_AUTHOR_LINK"}, {IDC_IVA, "IDC_IVA"},
-        {IDC_RE, "IDC_RE"},                 {IDC_IRPF, "IDC_IRPF"},
-        {IDC_BASE_AMOUNT, "IDC_BASE_AMOUNT"}, {IDC_IVA_AMOUNT, "IDC_IVA_AMOUNT"},
-        {IDC_RE_AMOUNT, "IDC_RE_AMOUNT"},   {IDC_IRPF_AMOUNT, "IDC_IRPF_AMOUNT"},
-        {IDC_TOTAL, "IDC_TOTAL"},           {IDC_HELP_BUTTON, "IDC_HELP_BUTTON"},
-        {IDC_PIN, "IDC_PIN"},               {IDC_EXIT, "IDC_EXIT"},
+        {IDC_BANNER, "IDC_BANNER"},
+        {IDC_SITE_LINK, "IDC_SITE_LINK"},
+        {IDC_AUTHOR_LINK, "IDC_AUTHOR_LINK"},
+        {IDC_IVA, "IDC_IVA"},
+        {IDC_RE, "IDC_RE"},
+        {IDC_IRPF, "IDC_IRPF"},
+        {IDC_BASE_AMOUNT, "IDC_BASE_AMOUNT"},
+        {IDC_IVA_AMOUNT, "IDC_IVA_AMOUNT"},
+        {IDC_RE_AMOUNT, "IDC_RE_AMOUNT"},
+        {IDC_IRPF_AMOUNT, "IDC_IRPF_AMOUNT"},
+        {IDC_TOTAL, "IDC_TOTAL"},
+        {IDC_HELP_BUTTON, "IDC_HELP_BUTTON"},
+        {IDC_PIN, "IDC_PIN"},
+        {IDC_EXIT, "IDC_EXIT"},
         {IDOK, "IDOK"},
     };
     for (const auto& [valor, nombre] : kNombres)
@@ -42,12 +48,18 @@ const char* NombreDe(int id) {
 
 const char* ClaseDe(ControlKind kind) {
     switch (kind) {
-        case ControlKind::PushButton: return "button";
-        case ControlKind::GroupBox: return "group";
-        case ControlKind::Edit: return "edit";
-        case ControlKind::ComboBox: return "combo";
-        case ControlKind::Icon: return "icon";
-        default: return "static";
+        case ControlKind::PushButton:
+            return "button";
+        case ControlKind::GroupBox:
+            return "group";
+        case ControlKind::Edit:
+            return "edit";
+        case ControlKind::ComboBox:
+            return "combo";
+        case ControlKind::Icon:
+            return "icon";
+        default:
+            return "static";
     }
 }
 

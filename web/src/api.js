@@ -43,9 +43,17 @@ const OP = {
     leerTipo: 33,
     textosCalculadora: 34,
     modelo: 35,
+    numeroEnPalabras: 36,
+    importeEnPalabras: 37,
+    fechaEnPalabras: 38,
+    leerImporteEnPalabras: 39,
+    leerNumeroEnPalabras: 40,
+    describirErrorDePalabras: 41,
 };
 
-const REASONS = ['', 'noUtf8', 'sinLugar', 'ilegible', 'fueraDeRango', 'operacion'];
+const REASONS = ['', 'noUtf8', 'sinLugar', 'ilegible', 'fueraDeRango', 'operacion', 'palabras'];
+// ErrorDePalabras, for a text in words that was not read.
+const WORD_ERRORS = ['', 'vacio', 'desconocida', 'fueraDeLugar', 'incompleto', 'fueraDeRango'];
 
 // What an unreadable text was meant to be, in the command line's words.
 const UNREADABLE = {
@@ -68,8 +76,13 @@ export class MonedaError extends Error {
     }
 }
 
-const GENDERS = { masculine: 0, feminine: 1, standalone: 2 };
-const CASES = { upper: 0, lower: 1, asBuilt: 2 };
+// The words' options: today's forms (<moneda/palabras.h>) by default, the
+// library's older texts with `legacy: true`.
+const GENDERS = { standalone: 0, feminine: 1, beforeNoun: 2 };
+const CASES = { lower: 0, upper: 1, capitalized: 2 };
+const LEGACY_GENDERS = { beforeNoun: 0, feminine: 1, standalone: 2 };
+const LEGACY_CASES = { upper: 0, lower: 1, asBuilt: 2 };
+const CURRENCIES = { euros: 0, pesetas: 1 };
 
 function option(table, value, fallback, name) {
     if (value === undefined) return fallback;
@@ -265,20 +278,23 @@ export function bindModule(modulo) {
         void arity;
     }
 
+    // The UTF-16 index of a byte offset in the text's UTF-8.
+    function utf16Index(text, position) {
+        let index = 0;
+        let bytes = 0;
+        for (const ch of text) {
+            if (bytes >= position) break;
+            bytes += encoder.encode(ch).length;
+            index += ch.length;
+        }
+        return index;
+    }
+
     function failure(state, details, texts, kind) {
         const [argument, position, code] = details;
         const reason = REASONS[state] ?? 'operacion';
         const text = texts[argument] ?? '';
-        let index = 0;
-        if (state === 1 || state === 2) {
-            // The UTF-16 index of the byte offset.
-            let bytes = 0;
-            for (const ch of text) {
-                if (bytes >= position) break;
-                bytes += encoder.encode(ch).length;
-                index += ch.length;
-            }
-        }
+        const index = state === 1 || state === 2 ? utf16Index(text, position) : 0;
         const character = state === 2 ? String.fromCodePoint(code) : undefined;
         let message;
         if (state === 1) message = `bytes que no son UTF-8 (byte ${position})`;
@@ -289,6 +305,13 @@ export function bindModule(modulo) {
             message = Array.isArray(UNREADABLE[kind]) ? UNREADABLE[kind][argument] : UNREADABLE[kind] ?? 'texto ilegible';
             if (kind === 'desglose') message = argument === 0 ? UNREADABLE.importe : UNREADABLE.tipo[argument];
         } else if (state === 4) message = 'fuera de rango';
+        else if (state === 6) {
+            message = one(OP.describirErrorDePalabras, [], code, 0, '').text;
+            return new MonedaError(`${message} (byte ${position})`, {
+                reason: WORD_ERRORS[code] ?? 'palabras', argument, position, index: utf16Index(text, position),
+                character: undefined,
+            });
+        }
         else message = 'operación desconocida';
         return new MonedaError(message, { reason, argument, position, index, character });
     }
@@ -333,6 +356,20 @@ export function bindModule(modulo) {
                     : failure(state, value, texts.slice(row * arity, (row + 1) * arity), kind);
         });
         return out;
+    }
+
+    // [operation, a, b] for the words of a number or an amount.
+    function numberWords(options) {
+        if (options.legacy)
+            return [OP.numeroEnLetras, option(LEGACY_GENDERS, options.gender, LEGACY_GENDERS.standalone, 'gender'),
+                option(LEGACY_CASES, options.case, LEGACY_CASES.lower, 'case')];
+        return [OP.numeroEnPalabras, option(GENDERS, options.gender, GENDERS.standalone, 'gender'),
+            option(CASES, options.case, CASES.lower, 'case')];
+    }
+    function amountWords(options) {
+        if (options.legacy) return [OP.importeEnLetras, 0, 0];
+        return [OP.importeEnPalabras, option(CURRENCIES, options.currency, CURRENCIES.euros, 'currency'),
+            option(CASES, options.case, CASES.lower, 'case')];
     }
 
     const ratesOf = (r = {}) => [rateText(r.iva, 'iva'), rateText(r.re, 're'), rateText(r.irpf, 'irpf')];
@@ -431,32 +468,39 @@ export function bindModule(modulo) {
 
         // ---- Words ----
         numberInWords(value, options = {}) {
-            const gender = option(GENDERS, options.gender, GENDERS.standalone, 'gender');
-            const letterCase = option(CASES, options.case, CASES.lower, 'case');
-            return one(OP.numeroEnLetras, [integerText(value, 'número')], gender, letterCase, 'entero').text;
+            const [op, a, b] = numberWords(options);
+            return one(op, [integerText(value, 'número')], a, b, 'entero').text;
         },
         numberInWordsMany(values, options = {}) {
-            const gender = option(GENDERS, options.gender, GENDERS.standalone, 'gender');
-            const letterCase = option(CASES, options.case, CASES.lower, 'case');
-            return many(OP.numeroEnLetras, values, (v) => [integerText(v, 'número')], gender, letterCase, 'entero', (_, t) => t);
+            const [op, a, b] = numberWords(options);
+            return many(op, values, (v) => [integerText(v, 'número')], a, b, 'entero', (_, t) => t);
         },
-        amountInWords(amount) {
-            return one(OP.importeEnLetras, [countOf(amount, 'importe')], 0, 0, 'importe').text;
+        amountInWords(amount, options = {}) {
+            const [op, a, b] = amountWords(options);
+            return one(op, [countOf(amount, 'importe')], a, b, 'importe').text;
         },
-        amountInWordsMany(amounts) {
-            return many(OP.importeEnLetras, amounts, (a) => [typeof a === 'bigint' ? (a * 100n).toString() : countOf(a, 'importe')],
-                0, 0, 'importe', (_, t) => t);
+        amountInWordsMany(amounts, options = {}) {
+            const [op, a, b] = amountWords(options);
+            return many(op, amounts, (x) => [typeof x === 'bigint' ? (x * 100n).toString() : countOf(x, 'importe')],
+                a, b, 'importe', (_, t) => t);
+        },
+        readAmountInWords(text) {
+            return countCents(BigInt(one(OP.leerImporteEnPalabras, [String(text)], 0, 0, 'palabras').text));
+        },
+        readNumberInWords(text) {
+            return BigInt(one(OP.leerNumeroEnPalabras, [String(text)], 0, 0, 'palabras').text);
         },
         eurosInWords(cents, options = {}) {
-            return one(OP.eurosEnLetras, [integerText(cents, 'céntimos')], option(CASES, options.case, CASES.asBuilt, 'case'), 0, 'entero').text;
+            return one(OP.eurosEnLetras, [integerText(cents, 'céntimos')], option(LEGACY_CASES, options.case, LEGACY_CASES.asBuilt, 'case'), 0, 'entero').text;
         },
         pesetasInWords(cents, options = {}) {
-            return one(OP.pesetasEnLetras, [integerText(cents, 'céntimos')], option(CASES, options.case, CASES.asBuilt, 'case'), 0, 'entero').text;
+            return one(OP.pesetasEnLetras, [integerText(cents, 'céntimos')], option(LEGACY_CASES, options.case, LEGACY_CASES.asBuilt, 'case'), 0, 'entero').text;
         },
 
         // ---- Dates ----
-        dateInWords(date) {
-            return one(OP.fechaEnLetras, [dateText(date)], 0, 0, 'fecha').text;
+        dateInWords(date, options = {}) {
+            if (options.legacy) return one(OP.fechaEnLetras, [dateText(date)], 0, 0, 'fecha').text;
+            return one(OP.fechaEnPalabras, [dateText(date)], 0, option(CASES, options.case, CASES.lower, 'case'), 'fecha').text;
         },
         dateInDigits(date) {
             return one(OP.fechaEnCifras, [dateText(date)], 0, 0, 'fecha').text;
@@ -479,8 +523,8 @@ export function bindModule(modulo) {
         isValidNss: (t) => check(OP.validarNSS, String(t)),
         isValidIban: (t) => check(OP.validarIBAN, String(t)),
         isValidCcc: (ccc) => one(OP.validarCCC, cccParts(ccc), 0, 0, '').value === 1,
-        checkCif(t) {
-            const r = one(OP.validarCIF, [String(t)], 0, 0, '');
+        checkCif(t, options = {}) {
+            const r = one(OP.validarCIF, [String(t)], options.legacy ? 1 : 0, 0, '');
             return { valid: r.value === 1, entityType: r.text };
         },
         checkIban(t) {

@@ -90,15 +90,32 @@ test('amounts read and written', () => {
 });
 
 test('numbers, amounts and dates in words', () => {
-    assert.equal(moneda.numberInWords(21, { gender: 'feminine' }), ' veintiuna');
-    assert.equal(moneda.numberInWords(16), ' dieciséis');
-    assert.equal(moneda.amountInWords('1234,56'),
-        ' mil doscientos treinta y cuatro Euros con cincuenta y seis céntimos');
-    assert.equal(moneda.dateInWords('2021-03-21'), 'veintiuno de marzo del  dos mil veintiuno');
-    assert.equal(moneda.dateInDigits(new Date(2004, 2, 5)), '05/03/2004');
-    assert.equal(moneda.monthNumber('SEPTIEMBRE'), 9);
-    assert.deepEqual(moneda.numberInWordsMany([1, 1000000n], { case: 'upper' }), [' UNO', ' UN MILLON']
-        .map((w) => moneda.numberInWords(w === ' UNO' ? 1 : 1000000, { case: 'upper' })));
+    const cases = [
+        // function, arguments, answer
+        ['numberInWords', [21], 'veintiuno'],
+        ['numberInWords', [21, { gender: 'feminine' }], 'veintiuna'],
+        ['numberInWords', [21, { gender: 'beforeNoun', case: 'capitalized' }], 'Veintiún'],
+        ['numberInWords', [-1000000n], 'menos un millón'],
+        ['amountInWords', ['1234,56'], 'mil doscientos treinta y cuatro euros con cincuenta y seis céntimos'],
+        ['amountInWords', [2101n], 'veintiún euros con un céntimo'],
+        ['amountInWords', ['200000', { currency: 'pesetas' }], 'doscientas mil pesetas'],
+        ['amountInWords', ['1000000', { case: 'upper' }], 'UN MILLÓN DE EUROS'],
+        ['dateInWords', ['2021-03-21'], 'veintiuno de marzo de dos mil veintiuno'],
+        ['readAmountInWords', ['VEINTIUN EUROS CON UN CENTIMO'], 2101n],
+        ['readNumberInWords', ['doscientos un mil'], 201000n],
+        // The library's older texts, one option away.
+        ['numberInWords', [16, { legacy: true }], ' dieciséis'],
+        ['numberInWords', [21, { gender: 'feminine', legacy: true }], ' veintiuna'],
+        ['amountInWords', ['1234,56', { legacy: true }],
+            ' mil doscientos treinta y cuatro Euros con cincuenta y seis céntimos'],
+        ['dateInWords', ['2021-03-21', { legacy: true }], 'veintiuno de marzo del  dos mil veintiuno'],
+        ['eurosInWords', [230], ' Dos Euros con Treinta Centimos'],
+        ['dateInDigits', [new Date(2004, 2, 5)], '05/03/2004'],
+        ['monthNumber', ['SEPTIEMBRE'], 9],
+    ];
+    for (const [fn, args, answer] of cases) assert.equal(moneda[fn](...args), answer, `${fn}(${args})`);
+    assert.deepEqual(moneda.numberInWordsMany([1, 1000000n], { case: 'upper' }), ['UNO', 'UN MILLÓN']);
+    assert.throws(() => moneda.readAmountInWords('veinte tres euros'), { reason: 'fueraDeLugar', position: 7 });
     const rows = [];
     for (const n of ['0', '1', '21', '1001', '1000000', '-2021', '9223372036854775807'])
         for (const g of [0, 1, 2]) for (const c of [0, 1, 2]) rows.push([10, g, c, n]);
@@ -107,6 +124,12 @@ test('numbers, amounts and dates in words', () => {
     for (const date of ['2021-03-21', '1999-12-31', '2000-02-29', '0100-01-01'])
         rows.push([16, 0, 0, date], [17, 0, 0, date], [18, 0, 0, date]);
     rows.push([19, 3, 0], [20, 0, 0, 'MARZO'], [20, 0, 0, 'marzo']);
+    for (const n of ['0', '21', '-1001', '21000', '1000000', '-9223372036854775808'])
+        for (const g of [0, 1, 2]) rows.push([36, g, g, n]);
+    for (const count of ['210100', '0', '-5000', '10000000000']) rows.push([37, 0, 0, count], [37, 1, 1, count]);
+    for (const date of ['2021-03-21', '1999-05-01']) rows.push([38, 0, 0, date], [38, 0, 2, date]);
+    for (const t of ['veintiún euros con un céntimo', ' Menos Cero Euros con Cinco Centimos', 'veinte tres', ''])
+        rows.push([39, 0, 0, t], [40, 0, 0, t]);
     sameAsNative(rows);
 });
 
@@ -120,6 +143,7 @@ test('identifiers', () => {
         ['isValidCif', 'A58818501', true],
         ['isValidCif', 'A58818502', false],
         ['checkCif', 'A-5881850.1', { valid: true, entityType: 'Sociedad Anónima' }],
+        ['checkCif', 'B00000000', { valid: true, entityType: 'Sociedad de Responsabilidad Limitada' }],
         ['isValidIban', 'ES91 2100 0418 4502 0005 1332', true],
         ['checkIban', 'es9121000418450200051332', { valid: true, printed: 'ES91 2100 0418 4502 0005 1332' }],
         ['isValidIban', 'GB82WEST12345698765432', true],
@@ -131,9 +155,11 @@ test('identifiers', () => {
     ];
     for (const [fn, input, answer] of cases) assert.deepEqual(moneda[fn](input), answer, `${fn}(${input})`);
     assert.equal(moneda.cccControlDigits('2100', '0813', '0123456789'), '61');
+    assert.equal(moneda.checkCif('B00000000', { legacy: true }).entityType, 'Sociedad de Responsabiliad Limitada');
     const rows = [];
     for (const t of ['12345678Z', 'K1234567L', 'X1234567A', 'A58818501', 'B-1234567.4', '281234567840', '', 'ñ', '₹'])
         for (const op of [21, 22, 23, 26, 27, 28]) rows.push([op, 0, 0, t]);
+    for (const t of ['B1234567', 'S1234567', 'x', '']) rows.push([23, 1, 0, t]);
     for (const t of ['ES9121000418450200051332', 'es91 2100 0418 4502 0005 1332', 'GB82WEST12345698765432', 'DE00'])
         rows.push([25, 0, 0, t], [31, 0, 0, t]);
     rows.push([24, 0, 0, '2100', '0418', '45', '0200051332'], [29, 0, 0, '2100', '0813', '0123456789'],

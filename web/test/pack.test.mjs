@@ -39,7 +39,7 @@ console.log(JSON.stringify([
             { base: '95,87', iva: '20,13', re: '0,00', irpf: '0,00' },
             true,
             'ES91 2100 0418 4502 0005 1332',
-            ' dieciséis Euros',
+            'dieciséis euros',
             '123456',
             [true, false],
         ]);
