@@ -3,7 +3,8 @@
 #   tests/completion_check.sh MONEDA COMPLETIONS_FOLDER
 # bash: the completion function is called with COMP_WORDS, COMP_CWORD,
 # COMP_LINE and COMP_POINT set as bash sets them, and its COMPREPLY read.
-# fish: `complete -C` completes a command line. zsh: the function must parse.
+# fish: `complete -C` completes a command line. zsh: a line typed with Tab
+# into an interactive zsh (tests/zsh_complete.zsh).
 # Then what bash offers is held against what `moneda --help` and each
 # subcommand's --help list, so a new subcommand or option cannot be missed.
 set -uo pipefail
@@ -109,7 +110,18 @@ fi
 
 if command -v zsh >/dev/null; then
     echo "== zsh"
-    zsh -n "$folder/_moneda" || fail "zsh cannot parse _moneda"
+    expect_zsh() {
+        local line=$1
+        shift
+        local got want
+        got=$(zsh -f "$(dirname "$0")/zsh_complete.zsh" "$folder" "$line" | sort)
+        want=$(printf '%s\n' "$@" | sort)
+        [[ $got == "$want" ]] || fail "zsh, \"$line\": offered [${got//$'\n'/ }], wanted [${want//$'\n'/ }]"
+    }
+    expect_zsh "moneda i" iban importe
+    expect_zsh "moneda desglose --iva " 0 10 16 21 4 7
+    expect_zsh "moneda letras --caso " iniciales mayusculas minusculas
+    expect_zsh "moneda texto --e" --euros
 else
     echo "zsh is missing: its completion not checked"
 fi
