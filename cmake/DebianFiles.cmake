@@ -7,6 +7,11 @@
 #   - manual pages compressed with gzip -9n (no name, no time stamp), so the
 #     packages come out the same from the same sources.
 
+# Another generator's packages get none of this.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
+
 find_program(GZIP gzip REQUIRED)
 find_program(DATE date REQUIRED)
 

@@ -15,7 +15,9 @@
 # pages are put into each package by DebianFiles.cmake, after CPack has
 # installed the components and before it packs them.
 
-set(CPACK_GENERATOR DEB)
+if(NOT CPACK_GENERATOR)
+    set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME corvello)
 set(CPACK_PACKAGE_VENDOR "Software Brezo")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
