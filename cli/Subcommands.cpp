@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,40 +16,41 @@
 #include "Readers.h"
 #include "RoundedBreakdown.h"
 #include "Subcommand.h"
+#include "aritmetica.h"
 #include <moneda/moneda.h>
 
 namespace {
 
-using Wide = __int128;
-
-std::int64_t Magnitude(std::int64_t v) { return v < 0 ? -v : v; }
+using moneda_detail::Magnitud;
 
 // A count of ten-thousandths rounded to a multiple of `step`, half away from
 // zero, in units of `step`.
 std::int64_t RoundCount(std::int64_t count, std::int64_t step) {
     std::int64_t q = count / step;
     const std::int64_t r = count % step;
-    if (Magnitude(r) * 2 >= step) q += count < 0 ? -1 : 1;
+    if (Magnitud(r) * 2 >= static_cast<std::uint64_t>(step)) q += count < 0 ? -1 : 1;
     return q;
 }
 
-// CImporte converts at 166,386 pesetas a euro into a 32-bit count of pesetas.
+// CImporte converts at the library's rate into a 32-bit count of pesetas:
+// |cents| / 100 * (thousandths a euro) / 1000 must stay within it.
 bool FitsPesetas(std::int64_t cents) {
-    return Wide(Magnitude(cents)) * 166386 <=
-           Wide(std::numeric_limits<std::int32_t>::max()) * 100000;
+    return static_cast<unsigned __int128>(Magnitud(cents)) *
+               moneda_detail::kMilesimasDePesetaPorEuro <=
+           static_cast<unsigned __int128>(std::numeric_limits<std::int32_t>::max()) * 100'000;
 }
 
 // The conversion of CImporte on the magnitude, with the sign put back: the
 // library truncates negative amounts, so -6,01 euros would give -999 pesetas
 // where 6,01 gives 1.000.
 std::int32_t EurosToPesetas(std::int64_t cents) {
-    const std::int32_t pesetas = CImporte(static_cast<std::int32_t>(Magnitude(cents))).Pesetas();
+    const std::int32_t pesetas = CImporte(static_cast<std::int32_t>(Magnitud(cents))).Pesetas();
     return cents < 0 ? -pesetas : pesetas;
 }
 
 std::int64_t PesetasToCents(std::int64_t pesetas) {
     CImporte importe;
-    importe.AsignarPesetas(static_cast<std::int32_t>(Magnitude(pesetas)));
+    importe.AsignarPesetas(static_cast<std::int32_t>(Magnitud(pesetas)));
     return pesetas < 0 ? -std::int64_t{importe.Centimos()} : importe.Centimos();
 }
 
@@ -198,17 +200,13 @@ public:
                        "aislado: «uno», «veintiuno», para contar (por omisión);\n"
                        "masculino: «un», «veintiun», ante un nombre masculino;\n"
                        "femenino: «una», «veintiuna», «doscientas»")
-            ->check(CLI::IsMember(std::vector<std::string>(kGenders.begin(), kGenders.end()),
-                                  CLI::ignore_case)
-                        .description(""))
+            ->transform(CLI::CheckedTransformer(kGenders, CLI::ignore_case).description(""))
             ->type_name("aislado|masculino|femenino");
         app.add_option(
                "--caso", m_case,
                "minusculas (por omisión), mayusculas (las letras acentuadas quedan\n"
                "minúsculas, como en la biblioteca) o iniciales (cada palabra con mayúscula)")
-            ->check(CLI::IsMember(std::vector<std::string>(kCases.begin(), kCases.end()),
-                                  CLI::ignore_case)
-                        .description(""))
+            ->transform(CLI::CheckedTransformer(kCases, CLI::ignore_case).description(""))
             ->type_name("minusculas|mayusculas|iniciales");
     }
     std::vector<const char*> ResultNames() const override { return {"letras"}; }
@@ -216,8 +214,7 @@ public:
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         const auto n = ReadWholeNumber(fields[0]);
         if (!n) return answer.Fail("número entero ilegible o fuera de rango");
-        // The library's codes, in the order of the names.
-        const int gender = CodeOf(kGenders, m_gender), letterCase = CodeOf(kCases, m_case);
+        const int gender = m_gender, letterCase = m_case;
         // The library writes the magnitude and leaves the sign to its caller.
         if (*n < 0)
             answer.values[0] = letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos";
@@ -225,18 +222,14 @@ public:
     }
 
 private:
-    // Indexed by the library's gender and case codes.
-    static constexpr std::array<const char*, 3> kGenders = {"masculino", "femenino", "aislado"};
-    static constexpr std::array<const char*, 3> kCases = {"mayusculas", "minusculas", "iniciales"};
+    // The names and the library's gender and case codes.
+    inline static const std::map<std::string, int> kGenders = {
+        {"masculino", 0}, {"femenino", 1}, {"aislado", 2}};
+    inline static const std::map<std::string, int> kCases = {
+        {"mayusculas", 0}, {"minusculas", 1}, {"iniciales", 2}};
 
-    static int CodeOf(const std::array<const char*, 3>& names, const std::string& name) {
-        for (int code = 0; code < 3; ++code)
-            if (CLI::detail::to_lower(name) == names[code]) return code;
-        return 0;  // not reached: CLI11 has checked the name
-    }
-
-    std::string m_gender = "aislado";
-    std::string m_case = "minusculas";
+    int m_gender = 2;  // aislado
+    int m_case = 1;    // minusculas
 };
 
 // ---- importe ------------------------------------------------------------------
@@ -269,7 +262,7 @@ public:
         if (!m_pesetas) return ImporteEnLetras(*amount, answer.values[0]);
         const std::int64_t cents = CountToCents(amount->m_cur);
         if (!FitsPesetas(cents)) return answer.Fail("fuera del rango de las pesetas");
-        const CImporte magnitude(static_cast<std::int32_t>(Magnitude(cents)));
+        const CImporte magnitude(static_cast<std::int32_t>(Magnitud(cents)));
         if (cents < 0 && magnitude.Pesetas() != 0) answer.values[0] = " menos";
         magnitude.PesetasEnLetras(1, answer.values[0]);
     }
@@ -315,7 +308,7 @@ public:
             answer.values[0] = EnteroATexto(EurosToPesetas(cents), 1, 10).View();
         } else if (m_toEuros) {
             const std::int64_t pesetas = RoundCount(amount->m_cur, 10000);
-            if (Magnitude(pesetas) > std::numeric_limits<std::int32_t>::max())
+            if (Magnitud(pesetas) > std::numeric_limits<std::int32_t>::max())
                 return answer.Fail("fuera del rango de las pesetas");
             MonedaATexto(COleCurrency::FromCount(PesetasToCents(pesetas) * 100), answer.values[0]);
         } else {
