@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Texts.h"
+
 namespace {
 
 // What the signal handlers restore; written once, before they are installed.
@@ -92,12 +94,12 @@ Palette ColourPalette() {
 
 std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        error = "standard input and output must be a terminal";
+        error = kNoTerminal;
         return nullptr;
     }
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') {
-        error = "TERM is not set, so the terminal's kind is unknown";
+        error = kNoTermVariable;
         return nullptr;
     }
     g_haveModes = tcgetattr(STDIN_FILENO, &g_savedModes) == 0;
@@ -108,7 +110,9 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         RestoreHandlers();
-        error = std::string("ncurses knows no terminal of the kind '") + term + "'";
+        const std::string pattern = kUnknownTerminal;
+        const std::size_t at = pattern.find("%s");
+        error = pattern.substr(0, at) + term + pattern.substr(at + 2);
         return nullptr;
     }
     std::unique_ptr<TerminalSession> session(new TerminalSession(screen));
