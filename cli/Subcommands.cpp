@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,22 +18,25 @@
 #include "RoundedBreakdown.h"
 #include "Subcommand.h"
 #include "Words.h"
+#include "aritmetica.h"
 #include <moneda/moneda.h>
 
 namespace {
+
+using moneda_detail::Magnitud;
 
 // A count of ten-thousandths rounded to a multiple of `step`, half away from
 // zero, in units of `step`.
 std::int64_t RoundCount(std::int64_t count, std::int64_t step) {
     std::int64_t q = count / step;
     const std::int64_t r = count % step;
-    if (Magnitude(r) * 2 >= step) q += count < 0 ? -1 : 1;
+    if (Magnitud(r) * 2 >= static_cast<std::uint64_t>(step)) q += count < 0 ? -1 : 1;
     return q;
 }
 
 std::int64_t PesetasToCents(std::int64_t pesetas) {
     CImporte importe;
-    importe.AsignarPesetas(static_cast<std::int32_t>(Magnitude(pesetas)));
+    importe.AsignarPesetas(static_cast<std::int32_t>(Magnitud(pesetas)));
     return pesetas < 0 ? -std::int64_t{importe.Centimos()} : importe.Centimos();
 }
 
@@ -198,7 +202,7 @@ public:
             answer.values[0] = EnteroATexto(EurosToPesetas(cents), 1, 10).View();
         } else if (m_toEuros) {
             const std::int64_t pesetas = RoundCount(amount->m_cur, 10000);
-            if (Magnitude(pesetas) > std::numeric_limits<std::int32_t>::max())
+            if (Magnitud(pesetas) > std::numeric_limits<std::int32_t>::max())
                 return answer.Fail("fuera del rango de las pesetas");
             MonedaATexto(COleCurrency::FromCount(PesetasToCents(pesetas) * 100), answer.values[0]);
         } else {

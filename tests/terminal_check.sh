@@ -181,6 +181,25 @@ start term && {
 }
 stop term
 
+# Under the sanitizers (MONEDA_CHECK_SANITIZER=1), the sanitizer's own SIGSEGV
+# handler must still run once the form has restored the terminal.
+if [[ ${MONEDA_CHECK_SANITIZER:-0} == 1 ]]; then
+    echo "== SIGSEGV restores the terminal and leaves the sanitizer's report"
+    log_dir=$(mktemp -d)
+    start segv "ASAN_OPTIONS=detect_leaks=0:log_path=$log_dir/asan" && {
+        shell=$(tm display-message -p -t segv '#{pane_pid}')
+        child=$(cat "/proc/$shell/task/$shell/children" 2>/dev/null | awk '{print $1}')
+        kill -SEGV "$child"
+        expect_left_with segv 1
+        if ! grep -qs "AddressSanitizer: SEGV" "$log_dir"/asan.*; then
+            echo "FAIL [segv]: no sanitizer report in $log_dir"
+            failures=$((failures + 1))
+        fi
+    }
+    stop segv
+    rm -rf "$log_dir"
+fi
+
 if ((failures > 0)); then
     echo "terminal_check: $failures failed"
     exit 1
