@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "TerminalTexts.h"
+
 namespace {
 
 // What the signal handlers restore; written once, before they are installed.
@@ -50,6 +52,25 @@ void InstallHandlers(void (*handler)(int)) {
     }
 }
 
+std::string Naming(const char* pattern, const std::string& value) {
+    std::string text(pattern);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+// Whether the terminal of that kind can put the cursor anywhere (terminfo's
+// "cup"); one that cannot, such as "dumb", would show only the last line.
+// True when the kind is unknown: newterm then says so.
+bool CanAddressCursor(const char* term) {
+    int status = 0;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) return true;
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    const bool can = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    return can;
+}
+
 Palette ColourPalette() {
     enum Pair : short { kFrame = 1, kTitle, kField, kFocus, kResult, kButton, kIcon, kWarning };
     start_color();
@@ -78,18 +99,22 @@ Palette ColourPalette() {
 
 std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        error = "standard input and output must be a terminal";
+        error = kNotATerminal;
         return nullptr;
     }
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') {
-        error = "TERM is not set, so the terminal's kind is unknown";
+        error = kNoTermVariable;
+        return nullptr;
+    }
+    if (!CanAddressCursor(term)) {
+        error = Naming(kNoCursorAddressing, term);
         return nullptr;
     }
     g_haveModes = tcgetattr(STDIN_FILENO, &g_savedModes) == 0;
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
-        error = std::string("ncurses knows no terminal of the kind '") + term + "'";
+        error = Naming(kUnknownTerminal, term);
         return nullptr;
     }
     std::unique_ptr<TerminalSession> session(new TerminalSession(screen));
@@ -106,8 +131,10 @@ TerminalSession::TerminalSession(SCREEN* screen) : m_screen(screen) {
     raw();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    set_escdelay(25);
+    // The keys are decoded from the raw bytes (KeyReader), so that a
+    // sequence ncurses does not know is never taken for Escape.
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
     const char* noColour = std::getenv("NO_COLOR");
     if (has_colors() && (noColour == nullptr || *noColour == '\0')) m_palette = ColourPalette();
 }

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "CalculatorForm.h"
 #include "TerminalEncoding.h"
 #include "TerminalSession.h"
+#include "TerminalTexts.h"
 
 namespace {
 
@@ -37,25 +39,32 @@ void SetLocaleFromEnvironment() {
     }
 }
 
+// A message in the terminal's encoding, with every "%s" standing for `value`.
+std::string Message(const TerminalEncoding& encoding, const char* pattern,
+                    const std::string& value) {
+    std::string text(pattern);
+    for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at)) {
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return encoding.Encode(std::string_view(text));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string name = BaseName(argc > 0 && argv[0] ? argv[0] : "corvello-terminal");
-    if (argc > 1) {
-        std::fprintf(stderr,
-                     "%s: takes no arguments\n"
-                     "The calculator for Spanish invoices, in the terminal: type the total,\n"
-                     "Tab to the IVA, RE and IRPF rates and pick them with the arrow keys.\n"
-                     "Example: %s\n",
-                     name.c_str(), name.c_str());
-        return 2;
-    }
     SetLocaleFromEnvironment();
     const TerminalEncoding encoding;
+    if (argc > 1) {
+        std::fputs(Message(encoding, kUsageText, name).c_str(), stderr);
+        return 2;
+    }
     std::string error;
     auto session = TerminalSession::Open(error);
     if (!session) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", name.c_str(),
+                     encoding.Encode(std::string_view(error)).c_str());
         return 1;
     }
     CalculatorForm form(encoding, session->Colours(), name);
