@@ -61,6 +61,37 @@ void Assign(std::array<std::string, Answer::kMaxValues>& values,
 
 constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
 
+// The options' values are checked while the options are parsed, before any
+// value is answered; a bad one is a usage error naming the option and the
+// value ("moneda: --iva: valor no admitido «abc»: ...").
+std::string NotAdmitted(const std::string& value, const std::string& expected) {
+    return "valor no admitido «" + value + "»: " + expected;
+}
+
+CLI::Validator RateCheck(bool withholding = false) {
+    return CLI::Validator(
+        [withholding](std::string& value) {
+            if (ReadRate(CString(value), withholding)) return std::string();
+            return NotAdmitted(value, withholding ? kWithholdingExpected : kRateExpected);
+        },
+        "");
+}
+
+// One of the names, in either case.
+template <std::size_t N>
+CLI::Validator NameCheck(const std::array<const char*, N>& names) {
+    std::string expected = "se espera ";
+    for (std::size_t i = 0; i < N; ++i)
+        expected += std::string(i == 0 ? "" : i + 1 == N ? " o " : ", ") + names[i];
+    return CLI::Validator(
+        [names, expected](std::string& value) {
+            for (const char* name : names)
+                if (CLI::detail::to_lower(value) == name) return std::string();
+            return NotAdmitted(value, expected);
+        },
+        "");
+}
+
 // ---- desglose ---------------------------------------------------------------
 
 class Desglose final : public Subcommand {
@@ -91,13 +122,16 @@ public:
     void AddOptions(CLI::App& app) override {
         app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")
             ->type_name("R")
+            ->check(RateCheck())
             ->capture_default_str();
         app.add_option("--re", m_rates[1],
                        "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
             ->type_name("R")
+            ->check(RateCheck())
             ->capture_default_str();
         app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")
             ->type_name("R")
+            ->check(RateCheck(true))
             ->capture_default_str();
         auto* base =
             app.add_flag("--base", m_fromBase,
@@ -118,7 +152,7 @@ public:
         const CString* rates[3];
         for (std::size_t i = 0; i < 3; ++i) {
             if (i + 1 < fields.size()) {
-                std::optional<CString> read = ReadRate(fields[i + 1]);
+                std::optional<CString> read = ReadRate(fields[i + 1], i == 2);
                 if (!read) return answer.Fail(RateError(i));
                 m_lineRates[i] = std::move(*read);
                 rates[i] = &m_lineRates[i];
@@ -158,13 +192,15 @@ public:
 private:
     static std::string RateError(std::size_t i) {
         static constexpr const char* kRateNames[3] = {"IVA", "RE", "IRPF"};
-        return std::string("tipo de ") + kRateNames[i] + " ilegible";
+        return std::string("tipo de ") + kRateNames[i] +
+               " ilegible o fuera de rango: " + (i == 2 ? kWithholdingExpected : kRateExpected);
     }
 
     // The rate given as an option, read once for the whole batch.
     const std::optional<CString>& OptionRate(std::size_t i) const {
         if (!m_optionRatesRead) {
-            for (std::size_t k = 0; k < 3; ++k) m_optionRates[k] = ReadRate(CString(m_rates[k]));
+            for (std::size_t k = 0; k < 3; ++k)
+                m_optionRates[k] = ReadRate(CString(m_rates[k]), k == 2);
             m_optionRatesRead = true;
         }
         return m_optionRates[i];
@@ -198,17 +234,13 @@ public:
                        "aislado: «uno», «veintiuno», para contar (por omisión);\n"
                        "masculino: «un», «veintiun», ante un nombre masculino;\n"
                        "femenino: «una», «veintiuna», «doscientas»")
-            ->check(CLI::IsMember(std::vector<std::string>(kGenders.begin(), kGenders.end()),
-                                  CLI::ignore_case)
-                        .description(""))
+            ->check(NameCheck(kGenderNames))
             ->type_name("aislado|masculino|femenino");
         app.add_option(
                "--caso", m_case,
                "minusculas (por omisión), mayusculas (las letras acentuadas quedan\n"
                "minúsculas, como en la biblioteca) o iniciales (cada palabra con mayúscula)")
-            ->check(CLI::IsMember(std::vector<std::string>(kCases.begin(), kCases.end()),
-                                  CLI::ignore_case)
-                        .description(""))
+            ->check(NameCheck(kCaseNames))
             ->type_name("minusculas|mayusculas|iniciales");
     }
     std::vector<const char*> ResultNames() const override { return {"letras"}; }
@@ -228,6 +260,10 @@ private:
     // Indexed by the library's gender and case codes.
     static constexpr std::array<const char*, 3> kGenders = {"masculino", "femenino", "aislado"};
     static constexpr std::array<const char*, 3> kCases = {"mayusculas", "minusculas", "iniciales"};
+    // In the order of the help.
+    static constexpr std::array<const char*, 3> kGenderNames = {"aislado", "masculino", "femenino"};
+    static constexpr std::array<const char*, 3> kCaseNames = {"minusculas", "mayusculas",
+                                                              "iniciales"};
 
     static int CodeOf(const std::array<const char*, 3>& names, const std::string& name) {
         for (int code = 0; code < 3; ++code)
