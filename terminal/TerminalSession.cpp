@@ -132,9 +132,10 @@ TerminalSession::TerminalSession(SCREEN* screen) : m_screen(screen) {
     noecho();
     nonl();
     // The keys are decoded from the raw bytes (KeyReader), so that a
-    // sequence ncurses does not know is never taken for Escape.
+    // sequence ncurses does not know is never taken for Escape. Meta mode is
+    // left as it is: switching it on (xterm's smm) would make Alt set the
+    // eighth bit, and Alt+x would type a letter.
     keypad(stdscr, FALSE);
-    meta(stdscr, TRUE);
     const char* noColour = std::getenv("NO_COLOR");
     if (has_colors() && (noColour == nullptr || *noColour == '\0')) m_palette = ColourPalette();
 }
