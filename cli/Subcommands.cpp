@@ -49,6 +49,37 @@ void Assign(std::array<std::string, Answer::kMaxValues>& values,
 
 constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
 
+// The options' values are checked while the options are parsed, before any
+// value is answered; a bad one is a usage error naming the option and the
+// value ("moneda: --iva: valor no admitido «abc»: ...").
+std::string NotAdmitted(const std::string& value, const std::string& expected) {
+    return "valor no admitido «" + value + "»: " + expected;
+}
+
+CLI::Validator RateCheck(bool withholding = false) {
+    return CLI::Validator(
+        [withholding](std::string& value) {
+            if (ReadRate(CString(value), withholding)) return std::string();
+            return NotAdmitted(value, withholding ? kWithholdingExpected : kRateExpected);
+        },
+        "");
+}
+
+// One of the names, in either case.
+template <std::size_t N>
+CLI::Validator NameCheck(const std::array<const char*, N>& names) {
+    std::string expected = "se espera ";
+    for (std::size_t i = 0; i < N; ++i)
+        expected += std::string(i == 0 ? "" : i + 1 == N ? " o " : ", ") + names[i];
+    return CLI::Validator(
+        [names, expected](std::string& value) {
+            for (const char* name : names)
+                if (CLI::detail::to_lower(value) == name) return std::string();
+            return NotAdmitted(value, expected);
+        },
+        "");
+}
+
 // ---- desglose ---------------------------------------------------------------
 
 class Desglose final : public Subcommand {
@@ -79,13 +110,16 @@ public:
     void AddOptions(CLI::App& app) override {
         app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")
             ->type_name("R")
+            ->check(RateCheck())
             ->capture_default_str();
         app.add_option("--re", m_rates[1],
                        "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
             ->type_name("R")
+            ->check(RateCheck())
             ->capture_default_str();
         app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")
             ->type_name("R")
+            ->check(RateCheck(true))
             ->capture_default_str();
         auto* base =
             app.add_flag("--base", m_fromBase,
@@ -106,7 +140,7 @@ public:
         const CString* rates[3];
         for (std::size_t i = 0; i < 3; ++i) {
             if (i + 1 < fields.size()) {
-                std::optional<CString> read = ReadRate(fields[i + 1]);
+                std::optional<CString> read = ReadRate(fields[i + 1], i == 2);
                 if (!read) return answer.Fail(RateError(i));
                 m_lineRates[i] = std::move(*read);
                 rates[i] = &m_lineRates[i];
@@ -146,13 +180,15 @@ public:
 private:
     static std::string RateError(std::size_t i) {
         static constexpr const char* kRateNames[3] = {"IVA", "RE", "IRPF"};
-        return std::string("tipo de ") + kRateNames[i] + " ilegible";
+        return std::string("tipo de ") + kRateNames[i] +
+               " ilegible o fuera de rango: " + (i == 2 ? kWithholdingExpected : kRateExpected);
     }
 
     // The rate given as an option, read once for the whole batch.
     const std::optional<CString>& OptionRate(std::size_t i) const {
         if (!m_optionRatesRead) {
-            for (std::size_t k = 0; k < 3; ++k) m_optionRates[k] = ReadRate(CString(m_rates[k]));
+            for (std::size_t k = 0; k < 3; ++k)
+                m_optionRates[k] = ReadRate(CString(m_rates[k]), k == 2);
             m_optionRatesRead = true;
         }
         return m_optionRates[i];

@@ -49,3 +49,6 @@ inline constexpr const char* kNoTerminal =
 inline constexpr const char* kNoTermVariable =
     "TERM no est\xE1 definida, as\xED que no se sabe qu\xE9 terminal es";
 inline constexpr const char* kUnknownTerminal = "ncurses no conoce ning\xFAn terminal de tipo '%s'";
+inline constexpr const char* kNoCursorAddressing =
+    "el terminal '%s' no puede mover el cursor, y la calculadora lo necesita "
+    "(pruebe con TERM=xterm o TERM=vt100)";

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "KeyReader.h"
 #include "StoredTexts.h"
 #include "Texts.h"
 #include "resource.h"
@@ -87,13 +88,10 @@ CalculatorForm::~CalculatorForm() {
 }
 
 void CalculatorForm::Run() {
+    KeyReader keys;
     Draw();
-    for (;;) {
-        wint_t key = 0;
-        const int kind = get_wch(&key);
-        // No key can come any more (the terminal is gone): leave.
-        if (kind == ERR) return;
-        if (!HandleKey(kind, key)) return;
+    for (KeyEvent key{}; keys.Next(key);) {
+        if (!HandleKey(key.kind, key.key)) return;
         Draw();
     }
 }

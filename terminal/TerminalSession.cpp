@@ -66,6 +66,25 @@ void RestoreHandlers() {
     for (std::size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
 }
 
+std::string Naming(const char* pattern, const std::string& value) {
+    std::string text(pattern);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+// Whether the terminal of that kind can put the cursor anywhere (terminfo's
+// "cup"); one that cannot, such as "dumb", would show only the last line.
+// True when the kind is unknown: newterm then says so.
+bool CanAddressCursor(const char* term) {
+    int status = 0;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) return true;
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    const bool can = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    return can;
+}
+
 Palette ColourPalette() {
     enum Pair : short { kFrame = 1, kTitle, kField, kFocus, kResult, kButton, kIcon, kWarning };
     start_color();
@@ -102,6 +121,10 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
         error = kNoTermVariable;
         return nullptr;
     }
+    if (!CanAddressCursor(term)) {
+        error = Naming(kNoCursorAddressing, term);
+        return nullptr;
+    }
     g_haveModes = tcgetattr(STDIN_FILENO, &g_savedModes) == 0;
     // Installed before ncurses starts, so that the handlers saved are the
     // program's own (the defaults, or a sanitizer's), not the ones ncurses
@@ -110,9 +133,7 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         RestoreHandlers();
-        const std::string pattern = kUnknownTerminal;
-        const std::size_t at = pattern.find("%s");
-        error = pattern.substr(0, at) + term + pattern.substr(at + 2);
+        error = Naming(kUnknownTerminal, term);
         return nullptr;
     }
     std::unique_ptr<TerminalSession> session(new TerminalSession(screen));
@@ -128,8 +149,11 @@ TerminalSession::TerminalSession(SCREEN* screen) : m_screen(screen) {
     raw();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    set_escdelay(25);
+    // The keys are decoded from the raw bytes (KeyReader), so that a
+    // sequence ncurses does not know is never taken for Escape. Meta mode is
+    // left as it is: switching it on (xterm's smm) would make Alt set the
+    // eighth bit, and Alt+x would type a letter.
+    keypad(stdscr, FALSE);
     const char* noColour = std::getenv("NO_COLOR");
     if (has_colors() && (noColour == nullptr || *noColour == '\0')) m_palette = ColourPalette();
 }

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     std::string error;
     auto session = TerminalSession::Open(error);
     if (!session) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), encoding.Encode(std::string_view(error)).c_str());
+        std::fprintf(stderr, "%s: %s\n", name.c_str(),
+                     encoding.Encode(std::string_view(error)).c_str());
         return 1;
     }
     CalculatorForm form(encoding, session->Colours(), name);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTranslator>
 #include <map>
 
 #include "QtBridge.h"
@@ -149,12 +151,26 @@ const char* AfxGetAppName() {
 
 void AfxInstallMessageBoxes() { SetMessageBoxPresenter(ShowMessageBox); }
 
+bool AfxLoadToolkitTexts() {
+    // The catalogue compiled into the program's resources comes first. The
+    // translator is owned by the application, which outlives every window.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_es"), QStringLiteral(":/i18n")) &&
+        !translator->load(QStringLiteral("qtbase_es"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->NameAfterExecutable();
     QApplication::setApplicationName(ToUnicode(app->m_pszAppName));
+    AfxLoadToolkitTexts();
     AfxInstallMessageBoxes();
     int code = 0;
     if (app->InitInstance()) code = QApplication::exec();
