@@ -188,10 +188,17 @@ std::optional<std::string> CompactoDe(py::handle valor, const Identificador& id)
     return c;
 }
 
-// The ASCII fast path never allocates a Python object before the check.
+// The check of a compact form. A character beyond ASCII fits no layout, yet
+// counts as one character, as in Python: each stands as one DEL, which no
+// rule takes for a digit, a letter or a separator.
 Motivo Comprobar(const std::string& c, const Identificador& id) {
-    for (unsigned char ch : c)
-        if (ch >= 0x80) return Motivo::kFormato;  // no identifier holds such a character
+    for (unsigned char ch : c) {
+        if (ch < 0x80) continue;
+        std::string uno;
+        for (unsigned char b : c)
+            if ((b & 0xC0) != 0x80) uno.push_back(b < 0x80 ? static_cast<char>(b) : '\x7f');
+        return id.comprobar(uno);
+    }
     return id.comprobar(c);
 }
 
