@@ -224,21 +224,40 @@ py::handle Excepcion(Motivo motivo) {
     throw py::error_already_set();
 }
 
-// The compact forms of a batch, read with the GIL held.
-std::vector<std::optional<std::string>> Compactos(py::handle lote, const Identificador& id) {
-    const py::tuple elementos = lotes::Elementos(lote);
+// The elements of a batch, read with the GIL held: an ASCII text as a view
+// of its bytes, compacted later without the GIL; any other text compacted
+// now, through Python; nothing for a value that is not a text.
+struct Lote {
+    py::tuple elementos;  // keeps the viewed texts alive
+    std::vector<std::string_view> ascii;
     std::vector<std::optional<std::string>> compactos;
-    compactos.reserve(elementos.size());
-    for (py::handle elemento : elementos) compactos.push_back(CompactoDe(elemento, id));
-    return compactos;
-}
 
-std::vector<Motivo> Motivos(const std::vector<std::optional<std::string>>& compactos,
-                            const Identificador& id) {
-    std::vector<Motivo> motivos(compactos.size(), Motivo::kFormato);
+    Lote(py::handle lote, const Identificador& id)
+        : elementos(lotes::Elementos(lote)), ascii(elementos.size()), compactos(elementos.size()) {
+        for (std::size_t i = 0; i < elementos.size(); ++i) {
+            const py::handle e = elementos[i];
+            if (PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr()))
+                ascii[i] = *lotes::Utf8(e);
+            else
+                compactos[i] = CompactoDe(e, id);
+        }
+    }
+    bool EsAscii(std::size_t i) const {
+        const py::handle e = elementos[i];
+        return PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr());
+    }
+};
+
+// The compact forms and the reasons of a batch, worked out without the GIL.
+std::vector<Motivo> Motivos(Lote& lote, const Identificador& id) {
+    std::vector<char> esAscii(lote.compactos.size());
+    for (std::size_t i = 0; i < esAscii.size(); ++i) esAscii[i] = lote.EsAscii(i);
+    std::vector<Motivo> motivos(lote.compactos.size(), Motivo::kFormato);
     py::gil_scoped_release sinGil;
-    for (std::size_t i = 0; i < compactos.size(); ++i)
-        if (compactos[i]) motivos[i] = Comprobar(*compactos[i], id);
+    for (std::size_t i = 0; i < motivos.size(); ++i) {
+        if (esAscii[i]) lote.compactos[i] = Compactar(lote.ascii[i], id.separadores, id.sinES);
+        if (lote.compactos[i]) motivos[i] = Comprobar(*lote.compactos[i], id);
+    }
     return motivos;
 }
 
@@ -248,14 +267,11 @@ py::object EsValido(py::handle valor, const Identificador& id) {
         if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
         return py::bool_(Comprobar(*c, id) == Motivo::kValido);
     }
-    const auto compactos = Compactos(valor, id);
-    py::array_t<bool> respuestas(static_cast<py::ssize_t>(compactos.size()));
+    Lote lote(valor, id);
+    const std::vector<Motivo> motivos = Motivos(lote, id);
+    py::array_t<bool> respuestas(static_cast<py::ssize_t>(motivos.size()));
     bool* salida = respuestas.mutable_data();
-    {
-        py::gil_scoped_release sinGil;
-        for (std::size_t i = 0; i < compactos.size(); ++i)
-            salida[i] = compactos[i] && Comprobar(*compactos[i], id) == Motivo::kValido;
-    }
+    for (std::size_t i = 0; i < motivos.size(); ++i) salida[i] = motivos[i] == Motivo::kValido;
     return respuestas;
 }
 
@@ -267,8 +283,9 @@ py::object Validar(py::handle valor, const Identificador& id) {
         if (motivo != Motivo::kValido) Lanzar(motivo);
         return lotes::Texto(*c);
     }
-    const auto compactos = Compactos(valor, id);
-    const std::vector<Motivo> motivos = Motivos(compactos, id);
+    Lote lote(valor, id);
+    const std::vector<Motivo> motivos = Motivos(lote, id);
+    const auto& compactos = lote.compactos;
     py::list valores(compactos.size()), errores(compactos.size());
     for (std::size_t i = 0; i < compactos.size(); ++i) {
         const bool valido = motivos[i] == Motivo::kValido;
@@ -287,7 +304,9 @@ py::object Compact(py::handle valor, const Identificador& id) {
         if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
         return lotes::Texto(*c);
     }
-    const auto compactos = Compactos(valor, id);
+    Lote lote(valor, id);
+    Motivos(lote, id);
+    const auto& compactos = lote.compactos;
     py::list respuestas(compactos.size());
     for (std::size_t i = 0; i < compactos.size(); ++i)
         respuestas[i] = compactos[i] ? py::object(lotes::Texto(*compactos[i])) : py::none();
