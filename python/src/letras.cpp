@@ -64,7 +64,7 @@ void RegistrarLetras(py::module_& m) {
           py::arg("caso") = 1,
           "The library's words of the magnitude, each after one blank: genero 0 masculine "
           "before a noun, 1 feminine, 2 standing alone; caso 0 capitals, 1 small letters, "
-          "2 as built (\" Veintiun\").");
+          "2 as built (2021, 0, 2: \" dos Mil Veintiun\").");
     m.def("importe_en_letras", &ImportesEnLetras, py::arg("importe"),
           "The library's words of an amount rounded to cents: \" un Euros con un céntimos\".");
 }
