@@ -202,9 +202,12 @@ Motivo Comprobar(const std::string& c, const Identificador& id) {
     return id.comprobar(c);
 }
 
+// moneda.exceptions, set once at import and kept for the life of the
+// process (see importes.cpp for why no function-local static).
+PyObject* moduloExcepciones = nullptr;
+
 py::handle Excepcion(Motivo motivo) {
-    // Kept for the life of the process, as the interpreter may go first.
-    static const py::handle modulo = py::module_::import("moneda.exceptions").release();
+    const py::handle modulo = moduloExcepciones;
     switch (motivo) {
         case Motivo::kLargo:
             return modulo.attr("InvalidLength");
@@ -269,6 +272,7 @@ py::object EsValido(py::handle valor, const Identificador& id) {
     }
     Lote lote(valor, id);
     const std::vector<Motivo> motivos = Motivos(lote, id);
+    lotes::PrepararNumPy();
     py::array_t<bool> respuestas(static_cast<py::ssize_t>(motivos.size()));
     bool* salida = respuestas.mutable_data();
     for (std::size_t i = 0; i < motivos.size(); ++i) salida[i] = motivos[i] == Motivo::kValido;
@@ -293,9 +297,7 @@ py::object Validar(py::handle valor, const Identificador& id) {
         errores[i] =
             valido ? py::none() : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
     }
-    static const py::handle resultados =
-        py::object(py::module_::import("moneda.exceptions").attr("Resultados")).release();
-    return resultados(valores, errores);
+    return py::handle(moduloExcepciones).attr("Resultados")(valores, errores);
 }
 
 py::object Compact(py::handle valor, const Identificador& id) {
@@ -366,6 +368,7 @@ std::string DigitosNSS(const std::string& cuerpo) {
 }  // namespace
 
 void RegistrarIdentificadores(py::module_& m) {
+    moduloExcepciones = py::module_::import("moneda.exceptions").release().ptr();
     for (const Identificador& id : kIdentificadores) {
         py::module_ sub = m.def_submodule(id.modulo, id.descripcion);
         const Identificador* p = &id;

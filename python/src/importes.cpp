@@ -68,15 +68,19 @@ COleCurrency DeTexto(py::handle valor) {
     return leido.valor;
 }
 
-// Kept for the life of the process: a static py::object would be released
-// after the interpreter has gone.
-py::handle ClaseDecimal() {
-    static const py::handle clase =
-        py::object(py::module_::import("decimal").attr("Decimal")).release();
-    return clase;
-}
+// Set once, at import (Preparar), and kept for the life of the process: a
+// function-local static would take a C++ lock while holding the GIL, which
+// deadlocks when two threads make the first call at once; a py::object
+// would be released after the interpreter has gone.
+PyObject* claseDecimal = nullptr;
+
+py::handle ClaseDecimal() { return claseDecimal; }
 
 }  // namespace
+
+void Preparar() {
+    claseDecimal = py::object(py::module_::import("decimal").attr("Decimal")).release().ptr();
+}
 
 COleCurrency Importe(py::handle valor) {
     if (PyFloat_Check(valor.ptr()))

@@ -14,6 +14,9 @@ namespace importes {
 
 namespace py = pybind11;
 
+// Looks up decimal.Decimal; called once, when the module is imported.
+void Preparar();
+
 // The amount of a Decimal, an int or a text, as a count of ten-thousandths of
 // a unit. A text is read by the library's TextoAMoneda ("1.234,56 €"; a text
 // it cannot read is zero). Raises TypeError for a float or any other type,

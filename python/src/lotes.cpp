@@ -1,5 +1,7 @@
 #include "lotes.h"
 
+#include <mutex>
+
 namespace lotes {
 
 bool EsLote(py::handle valor) {
@@ -37,6 +39,19 @@ std::vector<std::optional<std::string_view>> Vistas(const Textos& textos) {
     std::vector<std::optional<std::string_view>> vistas(textos.size());
     for (std::size_t i = 0; i < textos.size(); ++i) vistas[i] = textos[i];
     return vistas;
+}
+
+// pybind11 keeps NumPy's API in a function-local static, whose first use
+// imports NumPy: two threads making it at once, each holding the GIL in
+// turn, would deadlock on the static's lock. The first use happens here,
+// under a once-flag waited for without the GIL.
+void PrepararNumPy() {
+    static std::once_flag hecho;
+    py::gil_scoped_release sinGil;
+    std::call_once(hecho, [] {
+        py::gil_scoped_acquire conGil;
+        py::detail::npy_api::get();
+    });
 }
 
 py::str Texto(std::string_view utf8) {

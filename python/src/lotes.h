@@ -47,11 +47,16 @@ private:
     std::vector<std::optional<std::string_view>> m_vistas;
 };
 
+// Loads NumPy's C API on the first call, in any thread, before a batch
+// makes an array. Raises ImportError without NumPy.
+void PrepararNumPy();
+
 // A check run over a batch: a NumPy boolean array, element i answering
 // comprobar(text i); a non-text answers false. comprobar runs without the GIL.
 template <typename Prueba>
 py::array_t<bool> Comprobar(py::handle lote, Prueba comprobar) {
     const Textos textos(lote);
+    PrepararNumPy();
     py::array_t<bool> respuestas(static_cast<py::ssize_t>(textos.size()));
     bool* salida = respuestas.mutable_data();
     {
