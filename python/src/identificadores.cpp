@@ -22,7 +22,9 @@
 // exception class in `errors` (validate).
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -315,6 +317,27 @@ py::object Compact(py::handle valor, const Identificador& id) {
     return respuestas;
 }
 
+// The C++ routine a call of is_valid wraps, timed with nothing of Python
+// around it: the floor a single call is measured against.
+double NsPorElemento(py::handle textos, int vueltas, const Identificador& id) {
+    std::vector<std::string> copias;
+    for (py::handle t : lotes::Elementos(textos)) copias.push_back(t.cast<std::string>());
+    if (copias.empty()) return 0.0;
+    py::gil_scoped_release sinGil;
+    double mejor = 1e300;
+    std::size_t validos = 0;
+    for (int v = 0; v < vueltas; ++v) {
+        const auto inicio = std::chrono::steady_clock::now();
+        for (const std::string& t : copias)
+            validos += Comprobar(Compactar(t, id.separadores, id.sinES), id) == Motivo::kValido;
+        const std::chrono::duration<double, std::nano> pasado =
+            std::chrono::steady_clock::now() - inicio;
+        mejor = std::min(mejor, pasado.count() / static_cast<double>(copias.size()));
+    }
+    // The count is used, so the loop is not optimised away.
+    return validos == static_cast<std::size_t>(-1) ? 0.0 : mejor;
+}
+
 // ---- Control characters -------------------------------------------------------
 
 // The DNI letter of a number given as digits (python-stdnum's calc_check_digit).
@@ -379,6 +402,12 @@ void RegistrarIdentificadores(py::module_& m) {
             "validate", [p](py::handle numero) { return Validar(numero, *p); }, py::arg("number"),
             "The compact form of a valid number, or InvalidLength, InvalidFormat or "
             "InvalidChecksum; a batch gives Resultados, None and its reason for each bad element.");
+        sub.def(
+            "_ns_por_elemento",
+            [p](py::handle textos, int vueltas) { return NsPorElemento(textos, vueltas, *p); },
+            py::arg("textos"), py::arg("vueltas"),
+            "For the benchmark: nanoseconds per element of the C++ check alone (compact form "
+            "and rule), the texts already in memory, best of `vueltas` passes.");
         sub.def(
             "compact", [p](py::handle numero) { return Compact(numero, *p); }, py::arg("number"),
             "The number without separators, in capitals, stripped.");
