@@ -9,7 +9,7 @@ inputs, the measurements interleaved within each round.
   - batch: es.nif, es.cif and iban is_valid on a list of 10^6 texts, per
     element, against python-stdnum's is_valid per element (on the first
     10^5); goal: at least 100 x;
-  - words: numero_a_letras on a list of 10^6 numbers against num2words
+  - words: numero_en_letras on a list of 10^6 numbers against num2words
     (lang "es") per number (on the first 10^4); goal: at least 100 x;
   - memory: nif.is_valid fed 10^3 to 10^7 texts in chunks of 10^4; the
     growth of the resident set over the run; goal: flat.
@@ -124,9 +124,9 @@ def main():
             add(f"{name} python-stdnum, ns/element", single)
             add(f"{name} speed-up over python-stdnum", single / batch)
         # Words against num2words.
-        ours = per_element(lambda xs: moneda.numero_a_letras(xs), numbers)
+        ours = per_element(lambda xs: moneda.numero_en_letras(xs), numbers)
         theirs = per_element(loop(lambda n: num2words.num2words(n, lang="es")), numbers[:THEIRS // 10])
-        add("numero_a_letras batch, ns/number", ours)
+        add("numero_en_letras batch, ns/number", ours)
         add("num2words, ns/number", theirs)
         add("words speed-up over num2words", theirs / ours)
         print(f"round {round_ + 1} of {args.rounds} done", flush=True)

@@ -4,7 +4,8 @@
   cif, ccc, nss and moneda.iban (is_valid, validate, compact, format).
 - Money as decimal.Decimal or Spanish text, never binary floats:
   desglose(), texto_a_moneda(), moneda_a_texto() and the other writers.
-- Numbers, amounts and dates in words.
+- Numbers, amounts and dates in words by today's rules, the library's older
+  texts one argument away (legado=True), and the reader of amounts in words.
 
 Every check and writer also takes a sequence (list, tuple, NumPy array,
 pandas Series) and answers each element, in order: the loop runs in C++ with
@@ -20,10 +21,11 @@ from moneda._moneda import (
     fecha_en_cifras,
     fecha_en_letras,
     importe_en_letras,
+    leer_importe_en_letras,
     mes_en_letras,
     moneda_a_texto,
     moneda_a_texto_entero,
-    numero_a_letras,
+    numero_en_letras,
     pesetas_a_euros_texto,
     texto_a_moneda,
 )
@@ -62,6 +64,6 @@ def desglose(total, iva=21, re=0, irpf=0, *, base=False, cuadrar=False):
 __all__ = [
     "Desglose", "DesgloseCuadrado", "DesgloseDeBase", "desglose", "es", "exceptions",
     "euros_a_pesetas_texto", "fecha_en_cifras", "fecha_en_letras", "iban",
-    "importe_en_letras", "mes_en_letras", "moneda_a_texto", "moneda_a_texto_entero",
-    "numero_a_letras", "pesetas_a_euros_texto", "texto_a_moneda",
+    "importe_en_letras", "leer_importe_en_letras", "mes_en_letras", "moneda_a_texto",
+    "moneda_a_texto_entero", "numero_en_letras", "pesetas_a_euros_texto", "texto_a_moneda",
 ]

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lotes.h"
+#include "palabras.h"
 #include "registro.h"
 #include <moneda/utf8.h>
 
@@ -27,12 +28,18 @@ py::object EscribirFechas(py::handle valor, Escritor escribir) {
     if (!lotes::EsLote(valor)) {
         const auto fecha = Fecha(valor);
         if (!fecha) throw py::type_error("se espera una fecha (datetime.date)");
+        if (fecha->GetStatus() != COleDateTime::valid)
+            throw py::value_error("fecha antes del año 100, fuera del calendario de la biblioteca");
         return lotes::Texto(escribir(*fecha));
     }
     const py::tuple elementos = lotes::Elementos(valor);
     std::vector<std::optional<COleDateTime>> entradas;
     entradas.reserve(elementos.size());
-    for (py::handle elemento : elementos) entradas.push_back(Fecha(elemento));
+    for (py::handle elemento : elementos) {
+        auto fecha = Fecha(elemento);
+        if (fecha && fecha->GetStatus() != COleDateTime::valid) fecha.reset();
+        entradas.push_back(fecha);
+    }
     return lotes::Escribir(entradas, [&](const COleDateTime& fecha, std::string& salida) {
         salida += escribir(fecha);
         return true;
@@ -45,13 +52,17 @@ void RegistrarFechas(py::module_& m) {
     PyDateTime_IMPORT;
     m.def(
         "fecha_en_letras",
-        [](py::handle fecha) {
-            return EscribirFechas(
-                fecha, [](const COleDateTime& f) { return moneda::utf8::FechaEnLetras(f); });
+        [](py::handle fecha, const std::string& cajaNombre, bool legado) {
+            const moneda::Caja caja = palabras::Caja(cajaNombre);
+            if (legado && caja != moneda::Caja::minusculas)
+                throw py::value_error("el texto antiguo es solo en minúsculas");
+            return EscribirFechas(fecha, [&](const COleDateTime& f) {
+                return legado ? moneda::utf8::FechaEnLetras(f) : moneda::FechaEnPalabras(f, caja);
+            });
         },
-        py::arg("fecha"),
-        "The library's date in words, two blanks before the year: \"uno de enero del  dos mil "
-        "cinco\".");
+        py::arg("fecha"), py::arg("caja") = "minusculas", py::kw_only(), py::arg("legado") = false,
+        "The date in words by today's rules: \"uno de enero de dos mil cinco\"; legado=True, the "
+        "library's older text, two blanks before the year: \"uno de enero del  dos mil cinco\".");
     m.def(
         "fecha_en_cifras",
         [](py::handle fecha) {

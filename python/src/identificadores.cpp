@@ -33,6 +33,7 @@
 #include "registro.h"
 #include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 
 namespace py = pybind11;
 
@@ -427,12 +428,15 @@ void RegistrarIdentificadores(py::module_& m) {
         "The two control digits of a Social Security body of nine or ten digits.");
     m.attr("cif").cast<py::module_>().def(
         "tipo_entidad",
-        [](const std::string& numero) {
+        [](const std::string& numero, bool legado) {
             const std::string c = Compactar(numero, " -", false);
-            return TextoAUtf8(TipoEntidadCIF(c.empty() ? '\0' : c[0]));
+            const char letra = c.empty() ? '\0' : c[0];
+            return legado ? TextoAUtf8(TipoEntidadCIF(letra))
+                          : moneda::TipoEntidadCIFActual(static_cast<unsigned char>(letra));
         },
-        py::arg("number"),
-        "The library's name of the kind of entity a CIF's first letter stands for.");
+        py::arg("number"), py::kw_only(), py::arg("legado") = false,
+        "The kind of entity a CIF's first letter stands for, in today's spelling (\"Sociedad de "
+        "Responsabilidad Limitada\"); legado=True, the library's older text.");
     m.def(
         "_iban_desde_ccc",
         [](const std::string& ccc) {

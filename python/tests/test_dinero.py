@@ -91,16 +91,46 @@ def test_desglose_named_and_refusals():
         moneda.desglose(Decimal("1"), base=True, cuadrar=True)
 
 
-def test_words_and_dates():
-    assert moneda.numero_a_letras(16) == " dieciséis"
-    assert moneda.numero_a_letras(2021, genero=0, caso=0) == " DOS MIL VEINTIUN"
-    assert moneda.numero_a_letras(2021, genero=0, caso=2) == " dos Mil Veintiun"
-    assert moneda.importe_en_letras(Decimal("21.01")) == " veintiun Euros con un céntimos"
-    assert moneda.numero_a_letras([16, None, "7", 2**70]) == [" dieciséis", None, None, None]
-    day = datetime.date(2005, 1, 1)
-    assert moneda.fecha_en_letras(day) == "uno de enero del  dos mil cinco"
-    assert moneda.fecha_en_cifras([datetime.date(2004, 3, 5), "5/3/2004"]) == ["05/03/2004", None]
+@pytest.mark.parametrize("call, today, legacy", [
+    # Today's words by default; the library's older texts one argument away.
+    (lambda **k: moneda.numero_en_letras(16, **k), "dieciséis", " dieciséis"),
+    (lambda **k: moneda.numero_en_letras(21, "apocopado", **k), "veintiún", " veintiun"),
+    (lambda **k: moneda.numero_en_letras(2021, "apocopado", "mayusculas", **k),
+     "DOS MIL VEINTIÚN", " DOS MIL VEINTIUN"),
+    (lambda **k: moneda.importe_en_letras(Decimal("21.01"), **k),
+     "veintiún euros con un céntimo", " veintiun Euros con un céntimos"),
+    (lambda **k: moneda.importe_en_letras(Decimal("1000000"), **k),
+     "un millón de euros", " un milllón Euros"),
+    (lambda **k: moneda.fecha_en_letras(datetime.date(2005, 1, 1), **k),
+     "uno de enero de dos mil cinco", "uno de enero del  dos mil cinco"),
+    (lambda **k: moneda.es.cif.tipo_entidad("B58378431", **k),
+     "Sociedad de Responsabilidad Limitada", "Sociedad de Responsabiliad Limitada"),
+])
+def test_words_today_and_legacy(call, today, legacy):
+    assert call() == today
+    assert call(legado=True) == legacy
+
+
+def test_words_batches_and_reader():
+    assert moneda.numero_en_letras([16, None, "7", 2**70]) == ["dieciséis", None, None, None]
+    assert moneda.importe_en_letras([Decimal("200000"), 0.5], "pesetas") == ["doscientas mil pesetas", None]
+    assert moneda.leer_importe_en_letras("VEINTIUN EUROS CON UN CENTIMO") == Decimal("21.01")
+    assert moneda.leer_importe_en_letras(" un milllón Euros") == Decimal("1000000.00")
+    assert moneda.leer_importe_en_letras(["cincuenta céntimos", "veinte tres euros", None]) == \
+        [Decimal("0.50"), None, None]
+    with pytest.raises(ValueError):
+        moneda.leer_importe_en_letras("veinte tres euros")
+    numbers = list(range(-1000, 1000, 7))
+    assert moneda.leer_importe_en_letras(moneda.importe_en_letras(numbers)) == \
+        [Decimal(n).quantize(Decimal("0.01")) for n in numbers]
+
+
+def test_dates():
+    assert moneda.fecha_en_cifras([datetime.date(2004, 3, 5), "5/3/2004", datetime.date(99, 1, 1)]) == \
+        ["05/03/2004", None, None]
     assert moneda.mes_en_letras(datetime.datetime(2004, 3, 5, 10, 0)) == "marzo"
+    with pytest.raises(ValueError):
+        moneda.fecha_en_letras(datetime.date(99, 1, 1))
 
 
 def test_batches_run_in_parallel_threads():

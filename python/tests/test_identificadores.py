@@ -129,8 +129,9 @@ def test_control_characters():
 
 
 def test_cif_entity():
-    assert cif.tipo_entidad("B58378431") == "Sociedad de Responsabiliad Limitada"
-    assert cif.tipo_entidad("a-1234567-4") == "Sociedad Anónima"
+    assert cif.tipo_entidad("B58378431") == "Sociedad de Responsabilidad Limitada"
+    assert cif.tipo_entidad("s-1234567-4") == "Órgano de la Administración"
+    assert cif.tipo_entidad("a-1234567-4", legado=True) == "Sociedad Anónima"
     assert cif.tipo_entidad("Z1234567") == "Error en primera letra"
 
 
