@@ -20,7 +20,7 @@ from setuptools.command.sdist import sdist
 HERE = Path(__file__).resolve().parent
 COPIED_PROJECT = "proyecto"
 # What a source distribution needs of the project to build the extension.
-PROJECT_PARTS = ["CMakeLists.txt", "cmake", "platform", "share", "app", "engine",
+PROJECT_PARTS = ["CMakeLists.txt", "cmake", "platform", "share", "app", "engine", "res",
                  "python/CMakeLists.txt", "python/src"]
 
 
