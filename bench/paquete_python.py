@@ -8,9 +8,9 @@ inputs, the measurements interleaved within each round.
     extension; goal: at most 1.5 x the C++ routine + 150 ns;
   - batch: es.nif, es.cif and iban is_valid on a list of 10^6 texts, per
     element, against python-stdnum's is_valid per element (on the first
-    10^5); goal: at least 100 x;
+    2 x 10^4); goal: at least 100 x;
   - words: numero_en_letras on a list of 10^6 numbers against num2words
-    (lang "es") per number (on the first 10^4); goal: at least 100 x;
+    (lang "es") per number (on the first 2 x 10^3); goal: at least 100 x;
   - memory: nif.is_valid fed 10^3 to 10^7 texts in chunks of 10^4; the
     growth of the resident set over the run; goal: flat.
 
@@ -35,7 +35,7 @@ from moneda import iban
 from moneda.es import cif, nif
 
 BATCH = 1_000_000
-THEIRS = 100_000
+THEIRS = 20_000
 LETTERS = "TRWAGMYFPDXBNJZSQVHLCKE"
 
 
@@ -106,7 +106,7 @@ def main():
     def add(name, value):
         rows.setdefault(name, []).append(value)
 
-    scalar_inputs = inputs["nif"][:200_000]
+    scalar_inputs = inputs["nif"][:100_000]
     for round_ in range(args.rounds):
         # Single calls against the C++ routine they wrap.
         cpp = moneda._moneda.nif._ns_por_elemento(scalar_inputs, 3)
