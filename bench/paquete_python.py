@@ -91,6 +91,36 @@ def memory_growth(total, chunk=10_000):
     return peak - base
 
 
+def dask_costs(rounds):
+    """Seconds for 10^6 rows of nif.is_valid: one batch on one core, the
+    same through dask on one core (synchronous scheduler, 16 partitions),
+    and on a distributed.LocalCluster of two worker processes."""
+    import dask.dataframe as dd
+    import distributed
+    import pandas
+
+    from moneda.dask import apply
+
+    codes = [f"{i:08d}{LETTERS[(i * 7) % 23]}" for i in range(BATCH)]
+    table = dd.from_pandas(pandas.DataFrame({"nif": codes}), npartitions=16)
+    costs = {}
+
+    def timed(name, f):
+        start = time.perf_counter()
+        f()
+        costs.setdefault(name, []).append(time.perf_counter() - start)
+
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
+                                  dashboard_address=None) as cluster, distributed.Client(cluster):
+        for _ in range(rounds):
+            timed("10^6 rows, one batch on one core, s", lambda: nif.is_valid(codes))
+            timed("10^6 rows, dask on one core, s",
+                  lambda: apply(table["nif"], nif.is_valid).compute(scheduler="synchronous"))
+            timed("10^6 rows, LocalCluster of 2 worker processes, s",
+                  lambda: apply(table["nif"], nif.is_valid).compute())
+    return costs
+
+
 def summary(values):
     return statistics.median(values), min(values), max(values)
 
@@ -98,7 +128,13 @@ def summary(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--dask", action="store_true", help="only the cost of 10^6 rows on Dask")
     args = parser.parse_args()
+    if args.dask:
+        for name, values in dask_costs(args.rounds).items():
+            med, lo, hi = summary(values)
+            print(f"| {name} | {med:,.2f} | {lo:,.2f} | {hi:,.2f} |")
+        return
     inputs = make_inputs(22)
     numbers = list(range(0, BATCH * 997, 997))
     rows = {}
