@@ -405,13 +405,26 @@ auto EscribirImporte(COleCurrency importe, const Unidades& u, Caja caja, Salida 
 
 }  // namespace
 
-std::string NumeroEnPalabras(long long numero, Genero genero, Caja caja) {
+namespace {
+
+template <typename Salida>
+auto EscribirNumero(long long numero, Genero genero, Caja caja, Salida salida) {
     std::array<char, kLargoNumero + kHolgura> b;
     const std::size_t c = IndiceDeCaja(caja);
     char* p = b.data();
     if (numero < 0) p = Poner(p, kTablas.fijas[c][kMenos]);
     p = Numero(p, Magnitud(numero), static_cast<std::size_t>(genero) % kFormas, c);
-    return std::string(Terminar(b.data(), p, caja));
+    return salida(Terminar(b.data(), p, caja));
+}
+
+}  // namespace
+
+std::string NumeroEnPalabras(long long numero, Genero genero, Caja caja) {
+    return EscribirNumero(numero, genero, caja, [](std::string_view t) { return std::string(t); });
+}
+
+void NumeroEnPalabras(long long numero, Genero genero, Caja caja, std::string& salida) {
+    EscribirNumero(numero, genero, caja, [&](std::string_view t) { salida.append(t); });
 }
 
 std::string ImporteEnPalabras(COleCurrency importe, const Unidades& unidades, Caja caja) {

@@ -124,6 +124,9 @@ TEST(NumeroEnPalabras, WritesTheRulesInEveryCase) {
         SCOPED_TRACE(std::to_string(c.numero) + " gender " +
                      std::to_string(static_cast<int>(c.genero)));
         EXPECT_EQ(NumeroEnPalabras(c.numero, c.genero), c.texto);
+        std::string salida = "> ";
+        NumeroEnPalabras(c.numero, c.genero, Caja::minusculas, salida);
+        EXPECT_EQ(salida, std::string("> ") + c.texto);
         EXPECT_EQ(NumeroEnPalabras(c.numero, c.genero, Caja::mayusculas), Mayusculas(c.texto));
         EXPECT_EQ(NumeroEnPalabras(c.numero, c.genero, Caja::primeraMayuscula),
                   PrimeraMayuscula(c.texto));
@@ -385,12 +388,14 @@ TEST(LeerEnPalabras, ReadsBackEveryTextWritten) {
     std::mt19937_64 azar(20261217);
     const Genero generos[] = {Genero::masculino, Genero::femenino, Genero::masculinoApocopado};
     const Caja cajas[] = {Caja::minusculas, Caja::mayusculas, Caja::primeraMayuscula};
+    std::string texto;  // one string for every text, as a batch writes them
     for (int i = 0; i < 500000; ++i) {
         const int digitos = 1 + i % 19;
         auto magnitud = static_cast<long long>(azar() >> 1);
         for (int d = digitos; d < 19; ++d) magnitud /= 10;
         const long long n = i % 4 == 0 ? -magnitud : magnitud;
-        const std::string texto = NumeroEnPalabras(n, generos[i % 3], cajas[(i / 3) % 3]);
+        texto.clear();
+        NumeroEnPalabras(n, generos[i % 3], cajas[(i / 3) % 3], texto);
         const auto leido = LeerNumeroEnPalabras(texto);
         if (!leido || leido.valor != n) FAIL() << n << ": " << texto;
     }
@@ -401,7 +406,8 @@ TEST(LeerEnPalabras, ReadsBackEveryTextWritten) {
         const long long cuenta =
             (unidades * 100 + static_cast<long long>(azar() % 100)) * 100 * (i % 4 == 0 ? -1 : 1);
         const moneda::Unidades& u = i % 2 ? moneda::kEuros : moneda::kPesetas;
-        const std::string texto = ImporteEnPalabras(Cuenta(cuenta), u, cajas[(i / 2) % 3]);
+        texto.clear();
+        ImporteEnPalabras(Cuenta(cuenta), u, cajas[(i / 2) % 3], texto);
         const auto leido = LeerImporteEnPalabras(texto, u);
         if (!leido || leido.valor.m_cur != cuenta) FAIL() << cuenta << ": " << texto;
     }

@@ -100,6 +100,9 @@ inline constexpr Unidades kPesetas{{"peseta", "pesetas", Genero::femenino},
 // (21) "veintiuno", (21, masculinoApocopado) "veintiún", (-2^63) "menos nueve trillones ...".
 MONEDA_API std::string NumeroEnPalabras(long long numero, Genero genero = Genero::masculino,
                                         Caja caja = Caja::minusculas);
+// NumeroEnPalabras's text appended to salida, for spelling many numbers into
+// one reused string.
+MONEDA_API void NumeroEnPalabras(long long numero, Genero genero, Caja caja, std::string& salida);
 
 // Every COleCurrency amount (its status is not read), rounded to cents half
 // away from zero: "veintiún euros con un céntimo", "menos cincuenta
