@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Batch.h"
+#include "StandardStreams.h"
 #include "Subcommand.h"
 
 namespace {
@@ -40,6 +41,8 @@ std::string UsageError(const CLI::App*, const CLI::Error& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareStandardStreams();
+    const CommandLine commandLine(argc, argv);
     CLI::App app{
         "Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en\n"
         "letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y "
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        app.parse(argc, argv);
+        app.parse(commandLine.Count(), commandLine.Values());
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? kExitAllGood : kExitUsage;
     }
