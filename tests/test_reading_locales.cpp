@@ -33,12 +33,18 @@ ChildReadings ReadUnder(const char* locale, const std::vector<const char*>& text
     testenv::SetVariable("LANG", nullptr);
     EXPECT_EQ(run.status, 0) << "locale " << (locale ? locale : "unset") << ": " << run.err;
 
+    // The child writes text lines, which end in CRLF on Windows.
+    std::vector<std::string> lines;
+    std::istringstream stream(run.out);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
     ChildReadings readings;
-    std::istringstream lines(run.out);
-    std::string line;
-    if (std::getline(lines, line)) readings.separators = line;
-    while (std::getline(lines, line))
-        readings.counts.push_back(line == "mensaje" ? kMessageShown : std::stoll(line));
+    if (lines.empty()) return readings;
+    readings.separators = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        readings.counts.push_back(lines[i] == "mensaje" ? kMessageShown : std::stoll(lines[i]));
     return readings;
 }
 
