@@ -2,10 +2,13 @@
 // `moneda` subcommand calls for a line, called in a loop over the lines of the
 // same input file already in memory, with no reading, converting or writing.
 //
-//   lotes_suelo FAMILY FILE    prints the CPU time per line in nanoseconds
+//   lotes_suelo FAMILY FILE [TIMES]   prints the CPU time per line in nanoseconds
 //
+// TIMES (default 1) runs the loop over the lines that many times, so that an
+// instruction count can take the loop apart from the reading of the file.
 // FAMILY is importe, nif, cif, ccc or desglose.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -24,9 +27,18 @@ double CpuSeconds() {
 
 constexpr const char* kSeparators = "-/_,. ";
 
-// The length of each answer goes into the sum, so no call can be left out.
-std::size_t Importe(const CString& line) { return ImporteEnLetras(TextoAMoneda(line)).GetLength(); }
-std::size_t Nif(const CString& line) { return static_cast<std::size_t>(LetraNIFDeTexto(line)); }
+// Each floor calls the library routines the subcommand calls for a line of
+// its file, in the form it calls them. The length of each answer goes into
+// the sum, so no call can be left out.
+std::string g_words;  // reused, as the command reuses its answer
+
+std::size_t Importe(const CString& line) {
+    g_words.clear();
+    ImporteEnLetras(TextoAMoneda(line), g_words);
+    return g_words.size();
+}
+// The file's lines are whole NIFs, with their letter: the command checks them.
+std::size_t Nif(const CString& line) { return static_cast<std::size_t>(ValidarNIF(line)); }
 std::size_t Cif(const CString& line) {
     return static_cast<std::size_t>(ValidarCIF(line)) +
            TipoEntidadCIF(EliminarCaracteres(kSeparators, line).GetAt(0)).GetLength();
@@ -56,9 +68,11 @@ Routine RoutineOf(const std::string& family) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Routine routine = argc == 3 ? RoutineOf(argv[1]) : nullptr;
-    if (routine == nullptr) {
-        std::fprintf(stderr, "uso: lotes_suelo importe|nif|cif|ccc|desglose FICHERO\n");
+    g_words.reserve(kHolguraEnLetras);
+    const Routine routine = argc == 3 || argc == 4 ? RoutineOf(argv[1]) : nullptr;
+    const int times = argc == 4 ? std::atoi(argv[3]) : 1;
+    if (routine == nullptr || times < 1) {
+        std::fprintf(stderr, "uso: lotes_suelo importe|nif|cif|ccc|desglose FICHERO [VECES]\n");
         return 2;
     }
     std::ifstream in(argv[2], std::ios::binary);
@@ -68,8 +82,9 @@ int main(int argc, char** argv) {
 
     std::size_t sum = 0;
     const double start = CpuSeconds();
-    for (const CString& line : lines) sum += routine(line);
+    for (int t = 0; t < times; ++t)
+        for (const CString& line : lines) sum += routine(line);
     const double seconds = CpuSeconds() - start;
-    std::printf("%.3f %zu\n", seconds * 1e9 / static_cast<double>(lines.size()), sum);
+    std::printf("%.3f %zu\n", seconds * 1e9 / static_cast<double>(lines.size()) / times, sum);
     return 0;
 }

@@ -33,6 +33,7 @@
 #include "entradas.h"
 #include "suelo.h"
 #include <moneda/moneda.h>
+#include <moneda/utf8.h>
 
 namespace {
 
@@ -144,6 +145,14 @@ void ComprobarSuelos() {
             for (int caso = 0; caso < 3; ++caso)
                 Igual("NumeroALetras", i, NumeroALetras(n.valor, genero, caso).Str(), b,
                       suelo::NumeroALetras(b, n.valor, genero, caso));
+        const auto& mixto = e.numeros[i];
+        Igual("NumeroALetras word by word", i,
+              NumeroALetras(mixto.valor, mixto.genero, mixto.caso).Str(), b,
+              suelo::NumeroALetrasPorPalabras(b, mixto.valor, mixto.genero, mixto.caso));
+        for (int genero = 0; genero < 4; ++genero)
+            for (int caso = 0; caso < 3; ++caso)
+                Igual("NumeroALetras word by word", i, NumeroALetras(n.valor, genero, caso).Str(),
+                      b, suelo::NumeroALetrasPorPalabras(b, n.valor, genero, caso));
         Igual("ImporteEnLetras", i, ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])).Str(), b,
               suelo::ImporteEnLetras(b, e.cuentas[i]));
         for (int caso = 0; caso < 3; ++caso)
@@ -262,14 +271,16 @@ void RegistrarParejas() {
     MONEDA_BENCH("NumeroALetras g2 uno/moneda", NumeroALetras(e.numeros[i].valor, 2, 1));
     MONEDA_APPEND("NumeroALetras g2 uno/append", NumeroALetras(e.numeros[i].valor, 2, 1, salida));
     MONEDA_FLOOR("NumeroALetras g2 uno", suelo::NumeroALetras(b, e.numeros[i].valor, 2, 1));
-    MONEDA_BENCH("NumeroALetras every gender and case/moneda",
+    // Genders and cases mixed call by call, against the floor that writes a
+    // word at a time from the smallest table.
+    MONEDA_BENCH("NumeroALetras genders and cases mixed/moneda",
                  NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
     MONEDA_APPEND(
-        "NumeroALetras every gender and case/append",
+        "NumeroALetras genders and cases mixed/append",
         NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso, salida));
-    MONEDA_FLOOR(
-        "NumeroALetras every gender and case",
-        suelo::NumeroALetras(b, e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
+    MONEDA_FLOOR("NumeroALetras genders and cases mixed",
+                 suelo::NumeroALetrasPorPalabras(b, e.numeros[i].valor, e.numeros[i].genero,
+                                                 e.numeros[i].caso));
 
     MONEDA_BENCH("ImporteEnLetras/moneda", ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])));
     MONEDA_APPEND("ImporteEnLetras/append",
@@ -281,6 +292,24 @@ void RegistrarParejas() {
                   CImporte(e.centimos[i]).EurosEnLetras(1, salida));
     MONEDA_FLOOR("CImporte::EurosEnLetras", suelo::EurosEnLetras(b, e.centimos[i], 1));
     MONEDA_BENCH("CImporte::EurosEnLetras/icu", ImporteIcu(e.centimos[i]));
+
+    // The UTF-8 face against its routine and a copy of the result into a
+    // std::string: the conversion's own cost.
+    MONEDA_BENCH(
+        "utf8::NumeroALetras mixed/moneda",
+        moneda::utf8::NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso));
+    MONEDA_BENCH(
+        "utf8::NumeroALetras mixed/routine+memcpy",
+        std::string(
+            NumeroALetras(e.numeros[i].valor, e.numeros[i].genero, e.numeros[i].caso).View()));
+    MONEDA_BENCH("utf8::ImporteEnLetras/moneda",
+                 moneda::utf8::ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])));
+    MONEDA_BENCH("utf8::ImporteEnLetras/routine+memcpy",
+                 std::string(ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])).View()));
+    MONEDA_BENCH("utf8::TextoAMoneda typed/moneda",
+                 moneda::utf8::TextoAMoneda(e.tecleados[i].View()).valor.m_cur);
+    MONEDA_BENCH("utf8::TextoAMoneda typed/routine+memcpy",
+                 TextoAMoneda(CString(e.tecleados[i].View())).m_cur);
 
     // Amounts with sub-cent digits, as the calculator's results have them.
     MONEDA_BENCH("MonedaATexto/moneda", MonedaATexto(COleCurrency::FromCount(e.cuentas[i])));

@@ -83,7 +83,48 @@ Fragmentos Construir() {
     return f;
 }
 
+Pieza HacerPieza(std::string_view palabra, int caso) {
+    const Trozo t = Hacer(std::string(palabra), caso);
+    Pieza w;
+    if (t.largo > w.letras.size()) std::abort();
+    std::memcpy(w.letras.data(), t.letras.data(), t.largo);
+    w.largo = t.largo;
+    return w;
+}
+
+template <std::size_t N>
+std::array<Pieza, N> HacerPiezas(const char* const (&palabras)[N], int caso) {
+    std::array<Pieza, N> r;
+    for (std::size_t i = 0; i < N; ++i) r[i] = HacerPieza(palabras[i], caso);
+    return r;
+}
+
+std::array<Piezas, 3> ConstruirPiezas() {
+    std::array<Piezas, 3> todas;
+    for (int caso = 0; caso < 3; ++caso) {
+        Piezas& w = todas[caso];
+        w.unidades = HacerPiezas(kUnidades, caso);
+        w.diecis = HacerPiezas(kDiecis, caso);
+        w.veintes = HacerPiezas(kVeintes, caso);
+        w.decenas = HacerPiezas(kDecenas, caso);
+        w.cientos = HacerPiezas(kCientos, caso);
+        w.cientas = HacerPiezas(kCientas, caso);
+        w.uno = HacerPiezas(kUno, caso);
+        w.veintiuno = HacerPiezas(kVeintiuno, caso);
+        w.cero = HacerPieza(" Cero", caso);
+        w.cien = HacerPieza(" Cien", caso);
+        w.ciento = HacerPieza(" Ciento", caso);
+        w.y = HacerPieza(" y", caso);
+        w.mil = HacerPieza(" Mil", caso);
+        w.unMillon = HacerPieza(" Un Milll\xF3n", caso);
+        w.millones = HacerPieza(" Millones", caso);
+    }
+    return todas;
+}
+
 }  // namespace
+
+const std::array<Piezas, 3>& kPiezas = *new std::array<Piezas, 3>(ConstruirPiezas());
 
 const Fragmentos& kFragmentos = *new Fragmentos(Construir());
 

@@ -3,7 +3,13 @@
 // copying fragments made once at start-up, each fragment the whole text of a
 // group of three digits (" Doscientas Treinta y Una") or a fixed word, already
 // in its letter case. A number costs at most one copy per group and per unit
-// word; nothing is decided a word at a time and nothing is allocated.
+// word; nothing is decided a word at a time and nothing is allocated. The
+// fragments of one case and gender take 48 KB, all twelve 576 KB: this floor
+// holds for a program that spells in one case and gender.
+//
+// For genders and cases mixed call by call, the floor is the smallest table
+// that writes the same bytes: each word once in each letter case (2 KB),
+// copied a word at a time (NumeroPorPalabras).
 //
 // A floor writes at p and returns the end; the buffer must hold 512 bytes.
 // The benchmark checks every floor byte for byte against its routine on the
@@ -72,6 +78,78 @@ inline char* NumeroALetras(char* p, long long numero, int genero, int caso) {
         numero < 0 ? 0 - static_cast<std::uint64_t>(numero) : static_cast<std::uint64_t>(numero);
     const int c = Caso(caso);
     return Numero(p, m, Clase(genero), c, caso == 0 ? 0 : 1);
+}
+
+// ---- Word by word -------------------------------------------------------------
+
+// A word in a slot of 16 bytes, the longest (" Cuatrocientas") being 14.
+struct Pieza {
+    std::array<char, 16> letras{};
+    std::size_t largo = 0;
+};
+
+inline char* Poner(char* p, const Pieza& w) {
+    std::memcpy(p, w.letras.data(), w.letras.size());
+    return p + w.largo;
+}
+
+// The words of one letter case; the gendered ones by class.
+struct Piezas {
+    std::array<Pieza, 10> unidades, diecis, veintes, decenas, cientos, cientas;
+    std::array<Pieza, 4> uno, veintiuno;
+    Pieza cero, cien, ciento, y, mil, unMillon, millones;
+};
+
+extern const std::array<Piezas, 3>& kPiezas;  // by caso, made before main runs
+
+inline char* GrupoPorPalabras(char* p, unsigned n, int clase, const Piezas& w) {
+    const unsigned h = n / 100, r = n % 100, u = r % 10;
+    if (h == 1)
+        p = Poner(p, r == 0 ? w.cien : w.ciento);
+    else if (h > 1)
+        p = Poner(p, clase == 0 || clase == 2 ? w.cientos[h] : w.cientas[h]);
+    if (r >= 30) {
+        p = Poner(p, w.decenas[r / 10]);
+        if (u != 0) p = Poner(Poner(p, w.y), u == 1 ? w.uno[clase] : w.unidades[u]);
+    } else if (r >= 20) {
+        p = Poner(p, r == 21 ? w.veintiuno[clase] : w.veintes[r - 20]);
+    } else if (r >= 10) {
+        p = Poner(p, w.diecis[r - 10]);
+    } else {
+        p = Poner(p, r == 1 ? w.uno[clase] : w.unidades[r]);  // unidades[0] is empty
+    }
+    return p;
+}
+
+inline char* NumeroPorPalabras(char* p, std::uint64_t n, int clase, int caso, int cuentas) {
+    const Piezas& w = kPiezas[caso];
+    const Piezas& c = kPiezas[cuentas];
+    if (n == 0) return Poner(p, w.cero);
+    if (n >= 1000000) {
+        const std::uint64_t m = n / 1000000;
+        if (m == 1) {
+            p = Poner(p, w.unMillon);
+        } else {
+            p = m < 1000 ? GrupoPorPalabras(p, static_cast<unsigned>(m), 0, c)
+                         : NumeroPorPalabras(p, m, 0, cuentas, cuentas);
+            p = Poner(p, w.millones);
+        }
+        n %= 1000000;
+    }
+    if (n >= 1000) {
+        const auto k = static_cast<unsigned>(n / 1000);
+        if (k != 1) p = GrupoPorPalabras(p, k, clase, c);
+        p = Poner(p, w.mil);
+        n %= 1000;
+    }
+    return GrupoPorPalabras(p, static_cast<unsigned>(n), clase, w);
+}
+
+// NumeroALetras word by word.
+inline char* NumeroALetrasPorPalabras(char* p, long long numero, int genero, int caso) {
+    const std::uint64_t m =
+        numero < 0 ? 0 - static_cast<std::uint64_t>(numero) : static_cast<std::uint64_t>(numero);
+    return NumeroPorPalabras(p, m, Clase(genero), Caso(caso), caso == 0 ? 0 : 1);
 }
 
 inline char* Literal(char* p, std::string_view s) {

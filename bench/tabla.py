@@ -34,11 +34,13 @@ COMPARISONS = [
     ("moneda", "to_chars+CString", "floor"),
     ("append", "to_chars", "floor"),
     ("moneda", "strtod", "floor"),
+    ("moneda", "routine+memcpy", "floor"),
     ("moneda", "icu", "faster"),
 ]
 
 WORDS = ["NumeroALetras g0 un", "NumeroALetras g1 una", "NumeroALetras g2 uno",
-         "NumeroALetras every gender and case", "ImporteEnLetras", "CImporte::EurosEnLetras"]
+         "NumeroALetras genders and cases mixed", "ImporteEnLetras", "CImporte::EurosEnLetras"]
+UTF8 = ["utf8::NumeroALetras mixed", "utf8::ImporteEnLetras", "utf8::TextoAMoneda typed"]
 # (routine, ours, other, bound, wording): ours / other <= bound.
 TARGETS = [t for r in WORDS for t in (
     (r, "moneda", "floor+CString", 1.25, "within 1.25x of the floor plus building the CString"),
@@ -46,7 +48,8 @@ TARGETS = [t for r in WORDS for t in (
     ("MonedaATexto", "moneda", "to_chars+CString", 1.25, "within 1.25x of integer to_chars with grouping plus the CString"),
     ("MonedaATexto", "append", "to_chars", 2.0, "append form within 2x of integer to_chars with grouping"),
     ("TextoAMoneda typed", "moneda", "strtod", 2.0, "within 2x of strtod"),
-]
+] + [(r, "moneda", "routine+memcpy", 1.25, "UTF-8 face within 1.25x of the routine plus a copy of its result")
+     for r in UTF8]
 INSTRUCTION_LIMITS = {"ComputeBreakdown": 1000}
 LINEAR_SLOPE = 1.15  # exponent of time against length, 1000 to 100 000 bytes
 QUORUM = 0.8  # a target holds in at least 4 of every 5 runs
@@ -135,7 +138,7 @@ def tables(datas, counts=None):
         elif len(parts) == 2:
             routines.setdefault(parts[0], []).append(parts[1])
 
-    order = WORDS + ["MonedaATexto", "TextoAMoneda typed"]
+    order = WORDS + UTF8 + ["MonedaATexto", "TextoAMoneda typed"]
     routines = OrderedDict(sorted(routines.items(),
                                   key=lambda kv: (order.index(kv[0]) if kv[0] in order else len(order), kv[0])))
     lines = []

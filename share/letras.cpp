@@ -18,10 +18,8 @@
 // one and twenty-one have no word (31 gives " Treinta y").
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -159,7 +157,7 @@ enum Id : unsigned char {
 using Vocabulario = std::array<Ranura, kNumPalabras>;
 
 template <std::size_t N>
-constexpr void Poner(Vocabulario& v, int desde, const std::array<Palabra, N>& palabras, int caso) {
+constexpr void Casar(Vocabulario& v, int desde, const std::array<Palabra, N>& palabras, int caso) {
     for (std::size_t i = 0; i < N; ++i)
         v[static_cast<std::size_t>(desde) + i] = Casada(palabras[i], caso);
 }
@@ -167,14 +165,14 @@ constexpr void Poner(Vocabulario& v, int desde, const std::array<Palabra, N>& pa
 constexpr Vocabulario Hacer(int caso) {
     Vocabulario v{};
     v[kIdCero] = Casada(kCero, caso);
-    Poner(v, kIdUno, kUno, caso);
-    Poner(v, kIdVeintiuno, kVeintiuno, caso);
-    Poner(v, kIdUnidades, kUnidades, caso);
-    Poner(v, kIdDiecis, kDiecis, caso);
-    Poner(v, kIdVeintes, kVeintes, caso);
-    Poner(v, kIdDecenas, kDecenas, caso);
-    Poner(v, kIdCientos, kCientos, caso);
-    Poner(v, kIdCientas, kCientas, caso);
+    Casar(v, kIdUno, kUno, caso);
+    Casar(v, kIdVeintiuno, kVeintiuno, caso);
+    Casar(v, kIdUnidades, kUnidades, caso);
+    Casar(v, kIdDiecis, kDiecis, caso);
+    Casar(v, kIdVeintes, kVeintes, caso);
+    Casar(v, kIdDecenas, kDecenas, caso);
+    Casar(v, kIdCientos, kCientos, caso);
+    Casar(v, kIdCientas, kCientas, caso);
     v[kIdY] = Casada(kY, caso);
     v[kIdCien] = Casada(kCien, caso);
     v[kIdCiento] = Casada(kCiento, caso);
@@ -237,15 +235,17 @@ constexpr unsigned char Centena(int h, bool restoCero, int clase) {
     return static_cast<unsigned char>((masculino ? kIdCientos : kIdCientas) + h);
 }
 
-struct TablasDeGrupo {
-    std::array<std::array<TresPalabras, 100>, kClases> decenasYUnidades;
+// The word ids of every group's pieces, by gender class: the hundreds word by
+// the hundreds digit and whether the rest is zero, and the words of the rest.
+struct IdsDeGrupo {
     std::array<std::array<std::array<unsigned char, 2>, 10>, kClases> centenas;
+    std::array<std::array<TresPalabras, 100>, kClases> restos;
 };
 
-constexpr TablasDeGrupo HacerTablas() {
-    TablasDeGrupo t{};
+constexpr IdsDeGrupo HacerIdsDeGrupo() {
+    IdsDeGrupo t{};
     for (int clase = 0; clase < kClases; ++clase) {
-        for (int n = 0; n < 100; ++n) t.decenasYUnidades[clase][n] = DecenasYUnidades(n, clase);
+        for (int n = 0; n < 100; ++n) t.restos[clase][n] = DecenasYUnidades(n, clase);
         for (int h = 0; h < 10; ++h)
             for (int cero = 0; cero < 2; ++cero)
                 t.centenas[clase][h][cero] = Centena(h, cero == 1, clase);
@@ -253,87 +253,51 @@ constexpr TablasDeGrupo HacerTablas() {
     return t;
 }
 
-constexpr TablasDeGrupo kGrupos = HacerTablas();
+constexpr IdsDeGrupo kIdsDeGrupo = HacerIdsDeGrupo();
 
-// ---- Whole groups ------------------------------------------------------------
+// ---- Groups in two pieces -------------------------------------------------------
 //
-// A group of 0-999 is written as one piece, its whole text copied from a table
-// of the thousand groups of a case and gender class. The longest group,
-// " Cuatrocientas Cincuenta y Cuatro", takes 33 bytes; each sits in an aligned
-// slot of 48, whose last byte holds the length, so that one fixed-size copy
-// writes any group. Group 0 is the empty text.
-struct alignas(16) Grupo {
-    std::array<char, 48> letras{};
+// A group of 0-999 is written as two pieces, each one fixed-size copy: its
+// hundreds word, a slot of the vocabulary, and the text of the rest, 0-99,
+// copied whole from a table of the hundred rests of its case and gender
+// class. Whole groups would take one copy fewer, but a table of a thousand
+// groups for each case and class would not stay in the caches when cases and
+// genders alternate from call to call; the rests of all twelve take 37.5 KB.
+// The longest rest, " Cincuenta y Cuatro" and its like, takes 18 bytes; each
+// sits in an aligned slot of 32, whose last byte holds the length. Rest 0 is
+// the empty text.
+struct alignas(16) Resto {
+    std::array<char, 32> letras{};
     constexpr unsigned char Largo() const { return static_cast<unsigned char>(letras.back()); }
 };
 
-using Grupos = std::array<Grupo, 1000>;
+using Restos = std::array<std::array<std::array<Resto, 100>, kClases>, 3>;  // [caso][clase][n]
 
-// The words of group n, hundreds first.
-constexpr std::array<unsigned char, 4> PalabrasDeGrupo(std::size_t clase, std::size_t n) {
-    const TresPalabras& resto = kGrupos.decenasYUnidades[clase][n % 100];
-    return {kGrupos.centenas[clase][n / 100][n % 100 == 0 ? 1 : 0], resto[0], resto[1], resto[2]};
-}
-
-// At least the length of any group: the longest hundreds word and the longest
-// rest of a group, in any case and gender class.
-constexpr std::size_t CotaDeLargoDeGrupo() {
-    std::size_t cota = 0;
-    for (const Vocabulario& v : kVocabularios)
-        for (std::size_t clase = 0; clase < kClases; ++clase) {
-            std::size_t centena = 0, resto = 0;
-            for (const auto& porCero : kGrupos.centenas[clase])
-                for (unsigned char id : porCero)
-                    centena = std::max<std::size_t>(centena, v[id].Largo());
-            for (const TresPalabras& palabras : kGrupos.decenasYUnidades[clase]) {
-                std::size_t largo = 0;
-                for (unsigned char id : palabras) largo += v[id].Largo();
-                resto = std::max(resto, largo);
-            }
-            cota = std::max(cota, centena + resto);
-        }
-    return cota;
-}
-static_assert(CotaDeLargoDeGrupo() < sizeof(Grupo::letras), "a group longer than its slot");
-
-Grupo HacerGrupo(std::size_t caso, std::size_t clase, std::size_t n) {
-    Grupo g;
+constexpr Resto HacerResto(const Vocabulario& v, const TresPalabras& palabras) {
+    Resto r;
     std::size_t largo = 0;
-    for (unsigned char id : PalabrasDeGrupo(clase, n)) {
-        const Ranura& palabra = kVocabularios[caso][id];
-        std::memcpy(g.letras.data() + largo, palabra.letras.data(), palabra.Largo());
-        largo += palabra.Largo();
-    }
-    g.letras.back() = static_cast<char>(largo);
-    return g;
+    for (unsigned char id : palabras)
+        for (std::size_t i = 0; i < v[id].Largo(); ++i) r.letras[largo++] = v[id].letras[i];
+    if (largo >= r.letras.size()) throw "a rest longer than its slot";  // stops the compilation
+    r.letras.back() = static_cast<char>(largo);
+    return r;
 }
 
-// The groups of a case and gender class are made on first use and kept for
-// the life of the program: 48 KB a table, and a program that spells in one
-// case and gender makes one or two of the twelve (its own, and the counts' in
-// small letters). Safe from any number of threads: a thread that loses the
-// race to publish a table drops its own copy and takes the winner's.
-using TablaPublicada = std::atomic<const Grupos*>;
-
-// Kept out of line, so that the look-up stays a load and a test.
-[[gnu::cold, gnu::noinline]] const Grupos& HacerTabla(TablaPublicada& tabla, std::size_t caso,
-                                                      std::size_t clase) {
-    auto nueva = std::make_unique<Grupos>();
-    for (std::size_t n = 0; n < nueva->size(); ++n) (*nueva)[n] = HacerGrupo(caso, clase, n);
-    const Grupos* antes = nullptr;
-    if (!tabla.compare_exchange_strong(antes, nueva.get(), std::memory_order_acq_rel,
-                                       std::memory_order_acquire))
-        return *antes;
-    return *nueva.release();
+constexpr Restos HacerRestos() {
+    Restos t{};
+    for (std::size_t caso = 0; caso < t.size(); ++caso)
+        for (std::size_t clase = 0; clase < kClases; ++clase)
+            for (std::size_t n = 0; n < 100; ++n)
+                t[caso][clase][n] = HacerResto(kVocabularios[caso], kIdsDeGrupo.restos[clase][n]);
+    return t;
 }
 
-const Grupos& TablaDeGrupos(std::size_t caso, std::size_t clase) {
-    static std::array<std::array<TablaPublicada, kClases>, 3> tablas{};
-    TablaPublicada& tabla = tablas[caso][clase];
-    if (const Grupos* hecha = tabla.load(std::memory_order_acquire)) [[likely]]
-        return *hecha;
-    return HacerTabla(tabla, caso, clase);
-}
+constexpr Restos kRestos = HacerRestos();
+
+// All the memory the words take, stated in <moneda/moneda.h>.
+static_assert(sizeof(kVocabularios) + sizeof(kRestos) + sizeof(kIdsDeGrupo.centenas) <=
+                  kMemoriaDeLetras,
+              "the words' tables outgrow what the header states");
 
 // The place of a case code's words in kVocabularios.
 std::size_t IndiceDeCaso(int caso) { return caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2; }
@@ -358,7 +322,7 @@ std::size_t IndiceDeCuentas(int caso) {
 // million millions), each of at most 70 bytes (" Cuatrocientos Cincuenta y
 // Cuatro Mil" and its like), joined by three " Millones": 307 bytes; an amount
 // adds at most 25 bytes of fixed words and 19 of cents. The buffer holds that
-// with room to spare for the 48-byte copy of the last group.
+// with room to spare for the 32-byte copy of the last piece.
 constexpr std::size_t kLargoMaximo = 512;
 static_assert(kHolguraEnLetras >= kLargoMaximo, "in place, the words may take a whole buffer");
 
@@ -367,14 +331,23 @@ char* Poner(char* p, const Ranura& palabra) {
     return p + palabra.Largo();
 }
 
-char* Poner(char* p, const Grupo& grupo) {
-    std::memcpy(p, grupo.letras.data(), grupo.letras.size());
-    return p + grupo.Largo();
+char* Poner(char* p, const Resto& resto) {
+    std::memcpy(p, resto.letras.data(), resto.letras.size());
+    return p + resto.Largo();
 }
 
 char* Poner(char* p, Palabra palabra) {
     std::memcpy(p, palabra.data(), palabra.size());
     return p + palabra.size();
+}
+
+// Group n, 0-999, in the case at `caso` and the gender class `clase`; group
+// 0 is the empty text.
+[[gnu::always_inline]] inline char* PonerGrupo(char* p, std::size_t caso, std::size_t clase,
+                                               std::uint64_t n) {
+    const std::uint64_t resto = n % 100;
+    p = Poner(p, kVocabularios[caso][kIdsDeGrupo.centenas[clase][n / 100][resto == 0 ? 1 : 0]]);
+    return Poner(p, kRestos[caso][clase][resto]);
 }
 
 // The text `escribir` writes (it takes the place to write at and returns the
@@ -429,19 +402,18 @@ char* CuentaDeMillones(char* p, std::uint64_t m, std::size_t cuentas);
         } else {
             // Millions are counted in the masculine; a count below a thousand,
             // the usual one, is a single group.
-            p = m < 1000 ? Poner(p, TablaDeGrupos(cuentas, kMasculino)[m])
-                         : CuentaDeMillones(p, m, cuentas);
+            p = m < 1000 ? PonerGrupo(p, cuentas, kMasculino, m) : CuentaDeMillones(p, m, cuentas);
             p = Poner(p, v[kIdMillones]);
         }
         n %= kMillon;
     }
     if (n >= 1000) {
         const std::uint64_t k = n / 1000;  // a single group: n is below a million here
-        if (k != 1) p = Poner(p, TablaDeGrupos(cuentas, clase)[k]);  // never " Un Mil"
+        if (k != 1) p = PonerGrupo(p, cuentas, clase, k);  // never " Un Mil"
         p = Poner(p, v[kIdMil]);
         n %= 1000;
     }
-    return Poner(p, TablaDeGrupos(caso, clase)[n]);  // group 0 is the empty text
+    return PonerGrupo(p, caso, clase, n);
 }
 
 // A count of a thousand millions or more, kept out of line so that the usual
@@ -489,7 +461,7 @@ namespace {
         if (r.centimos > 0) p = Poner(p, kCon);
     }
     if (r.centimos > 0) {
-        p = Poner(p, TablaDeGrupos(IndiceDeCaso(kMinusculas), kMasculino)[r.centimos]);
+        p = Poner(p, kRestos[IndiceDeCaso(kMinusculas)][kMasculino][r.centimos]);
         p = Poner(p, kCentimosImporte);
     }
     return p;
@@ -507,7 +479,7 @@ namespace {
     p = Poner(p, v[kIdEuros]);
     if (const std::uint64_t centimos = magnitud % 100; centimos != 0) {
         p = Poner(p, v[kIdCon]);
-        p = Poner(p, TablaDeGrupos(IndiceDeCaso(caso), kMasculino)[centimos]);
+        p = Poner(p, kRestos[IndiceDeCaso(caso)][kMasculino][centimos]);
         p = Poner(p, v[kIdCentimos]);
     }
     return p;

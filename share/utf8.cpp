@@ -11,7 +11,7 @@
 namespace moneda::utf8 {
 namespace {
 
-std::string A8(const CString& texto) { return TextoAUtf8(texto); }
+std::string A8(CString texto) { return TextoAUtf8(std::move(texto)); }
 
 template <std::size_t N>
 using Lecturas = std::array<LecturaUtf8, N>;
@@ -59,12 +59,12 @@ int Comprobar(Rutina rutina, Textos... textos) {
 }  // namespace
 
 // clang-format off
-Resultado<COleCurrency> TextoAMoneda(std::string_view t) { return Leer([](CString s) { return ::TextoAMoneda(s); }, t); }
-Resultado<int> NumeroANumero(std::string_view t) { return Leer([](CString s) { return ::NumeroANumero(s); }, t); }
-Resultado<double> NumeroANumeroDouble(std::string_view t) { return Leer([](CString s) { return ::NumeroANumeroDouble(s); }, t); }
-Resultado<long long> NumeroANumeroInt64(std::string_view t) { return Leer([](CString s) { return ::NumeroANumeroInt64(s); }, t); }
-Resultado<double> NumeroANumeroDoubleEx(std::string_view t) { return Leer([](CString s) { return ::NumeroANumeroDoubleEx(s, 0.0, 0); }, t); }
-Resultado<CImporte> TextoAImporte(std::string_view t) { return Leer([](CString s) { CImporte i; i.AsignarTexto(s); return i; }, t); }
+Resultado<COleCurrency> TextoAMoneda(std::string_view t) { return Leer([](CString&& s) { return ::TextoAMoneda(std::move(s)); }, t); }
+Resultado<int> NumeroANumero(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumero(std::move(s)); }, t); }
+Resultado<double> NumeroANumeroDouble(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumeroDouble(std::move(s)); }, t); }
+Resultado<long long> NumeroANumeroInt64(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumeroInt64(std::move(s)); }, t); }
+Resultado<double> NumeroANumeroDoubleEx(std::string_view t) { return Leer([](CString&& s) { return ::NumeroANumeroDoubleEx(std::move(s), 0.0, 0); }, t); }
+Resultado<CImporte> TextoAImporte(std::string_view t) { return Leer([](CString&& s) { CImporte i; i.AsignarTexto(s); return i; }, t); }
 
 std::string MonedaATexto(COleCurrency importe) { return A8(::MonedaATexto(importe)); }
 std::string MonedaATextoEntero(COleCurrency importe) { return A8(::MonedaATextoEntero(importe)); }
@@ -83,25 +83,25 @@ std::string MesEnLetras(COleDateTime fecha) { return A8(::MesEnLetras(fecha)); }
 std::string FechaEnCifras(COleDateTime fecha) { return A8(::FechaEnCifras(fecha)); }
 std::string FechaEnLetras(COleDateTime fecha) { return A8(::FechaEnLetras(fecha)); }
 std::string MesEnMayusculas(int mes) { return A8(::MesEnMayusculas(mes)); }
-int NumeroDeMes(std::string_view mes) { return Comprobar([](CString s) { return ::NumeroDeMes(s); }, mes); }
+int NumeroDeMes(std::string_view mes) { return Comprobar([](CString&& s) { return ::NumeroDeMes(std::move(s)); }, mes); }
 
 Resultado<std::string> DigitosControlCCC(std::string_view entidad, std::string_view oficina, std::string_view cuenta) {
-    return Leer([](CString e, CString o, CString c) { return A8(::DigitosControlCCC(e, o, c)); }, entidad, oficina, cuenta);
+    return Leer([](CString&& e, CString&& o, CString&& c) { return A8(::DigitosControlCCC(e, o, c)); }, entidad, oficina, cuenta);
 }
 int ValidarCCC(std::string_view entidad, std::string_view oficina, std::string_view control, std::string_view cuenta) {
-    return Comprobar([](CString e, CString o, CString d, CString c) { return ::ValidarCCC(e, o, d, c); }, entidad, oficina, control, cuenta);
+    return Comprobar([](CString&& e, CString&& o, CString&& d, CString&& c) { return ::ValidarCCC(e, o, d, c); }, entidad, oficina, control, cuenta);
 }
-Resultado<char> LetraNIFDeTexto(std::string_view t) { return Leer([](CString s) { return ::LetraNIFDeTexto(s); }, t); }
-int ValidarCIF(std::string_view cif) { return Comprobar([](CString s) { return ::ValidarCIF(s); }, cif); }
-int ValidarSeguridadSocial(std::string_view numero) { return Comprobar([](CString s) { return ::ValidarSeguridadSocial(s); }, numero); }
-int ValidarNIF(std::string_view nif) { return Comprobar([](CString s) { return ::ValidarNIF(s); }, nif); }
-int ValidarNIE(std::string_view nie) { return Comprobar([](CString s) { return ::ValidarNIE(s); }, nie); }
-Resultado<char> LetraNIE(std::string_view nie) { return Leer([](CString s) { return ::LetraNIE(s); }, nie); }
-int ValidarIBAN(std::string_view iban) { return Comprobar([](CString s) { return ::ValidarIBAN(s); }, iban); }
+Resultado<char> LetraNIFDeTexto(std::string_view t) { return Leer([](CString&& s) { return ::LetraNIFDeTexto(std::move(s)); }, t); }
+int ValidarCIF(std::string_view cif) { return Comprobar([](CString&& s) { return ::ValidarCIF(std::move(s)); }, cif); }
+int ValidarSeguridadSocial(std::string_view numero) { return Comprobar([](CString&& s) { return ::ValidarSeguridadSocial(std::move(s)); }, numero); }
+int ValidarNIF(std::string_view nif) { return Comprobar([](CString&& s) { return ::ValidarNIF(std::move(s)); }, nif); }
+int ValidarNIE(std::string_view nie) { return Comprobar([](CString&& s) { return ::ValidarNIE(std::move(s)); }, nie); }
+Resultado<char> LetraNIE(std::string_view nie) { return Leer([](CString&& s) { return ::LetraNIE(std::move(s)); }, nie); }
+int ValidarIBAN(std::string_view iban) { return Comprobar([](CString&& s) { return ::ValidarIBAN(std::move(s)); }, iban); }
 Resultado<std::string> IBANDesdeCCC(std::string_view entidad, std::string_view oficina, std::string_view control, std::string_view cuenta) {
-    return Leer([](CString e, CString o, CString d, CString c) { return A8(::IBANDesdeCCC(e, o, d, c)); }, entidad, oficina, control, cuenta);
+    return Leer([](CString&& e, CString&& o, CString&& d, CString&& c) { return A8(::IBANDesdeCCC(e, o, d, c)); }, entidad, oficina, control, cuenta);
 }
-Resultado<std::string> FormatearIBAN(std::string_view iban) { return Leer([](CString s) { return A8(::FormatearIBAN(s)); }, iban); }
+Resultado<std::string> FormatearIBAN(std::string_view iban) { return Leer([](CString&& s) { return A8(::FormatearIBAN(std::move(s))); }, iban); }
 // clang-format on
 
 // A letter the code page has no place for is in no entity table either.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "environment.h"
@@ -88,6 +89,65 @@ TEST(Codepage1252, Utf8ThatDoesNotConvertIsReportedWhereItStands) {
     const LecturaUtf8 cero = Utf8ATexto(std::string_view("a\0b", 3));
     ASSERT_TRUE(cero);
     EXPECT_EQ(cero.texto.GetLength(), 3);
+}
+
+// A character at a time, as the definitions say: the model the block
+// conversions are checked against.
+std::string Utf8DeReferencia(std::string_view cp1252) {
+    std::string s;
+    for (const char byte : cp1252) {
+        const char32_t c = Cp1252AUnicode(static_cast<unsigned char>(byte));
+        if (c < 0x80) {
+            s.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            s += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        } else {
+            s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                  static_cast<char>(0x80 | (c & 0x3F))};
+        }
+    }
+    return s;
+}
+
+// Texts of every length up to 40 with their high bytes, or a fault, at every
+// place inside and across the eight-byte blocks, both ways and in place: the same bytes
+// and the same report as a character at a time.
+TEST(Codepage1252, BlocksConvertAsCharactersDo) {
+    std::mt19937 azar(20);
+    const std::string faltas[] = {Bytes({0x80}), Bytes({0xE2, 0x82}), "\u20B9", "😀",
+                                  Bytes({0xC0, 0xAF})};
+    for (int vuelta = 0; vuelta < 4000; ++vuelta) {
+        const std::size_t largo = azar() % 41;
+        std::string cp1252;
+        for (std::size_t i = 0; i < largo; ++i) {
+            const unsigned r = azar() % 8;  // mostly ASCII, as texts are
+            cp1252.push_back(
+                static_cast<char>(r < 6 ? 0x20 + azar() % 0x60 : 0x80 + azar() % 0x80));
+        }
+        SCOPED_TRACE(testing::PrintToString(cp1252));
+        const std::string utf8 = Utf8DeReferencia(cp1252);
+        const CString texto(cp1252);
+        ASSERT_EQ(TextoAUtf8(texto), utf8);
+        ASSERT_EQ(TextoAUtf8(CString(cp1252)), utf8);  // in the text's own storage
+        std::string anadido = "ab";
+        TextoAUtf8(CString(cp1252), anadido);
+        ASSERT_EQ(anadido, "ab" + utf8);
+        const LecturaUtf8 vuelta1 = Utf8ATexto(utf8);
+        ASSERT_TRUE(vuelta1);
+        ASSERT_EQ(vuelta1.texto.Str(), cp1252);
+
+        const std::size_t donde = utf8.size() == 0 ? 0 : azar() % utf8.size();
+        if (donde < utf8.size() && (static_cast<unsigned char>(utf8[donde]) & 0xC0) == 0x80)
+            continue;  // inside a character: the fault would be another
+        const std::string& falta = faltas[azar() % std::size(faltas)];
+        const LecturaUtf8 mala = Utf8ATexto(utf8.substr(0, donde) + falta + utf8.substr(donde));
+        const LecturaUtf8 sola = Utf8ATexto(falta);
+        ASSERT_FALSE(mala);
+        EXPECT_EQ(mala.estado, sola.estado);
+        EXPECT_EQ(mala.posicion, donde);
+        EXPECT_EQ(mala.caracter, sola.caracter);
+        EXPECT_TRUE(mala.texto.IsEmpty());
+    }
 }
 
 TEST(Utf8, TextResultsAreUtf8) {

@@ -61,6 +61,8 @@ public:
     const std::string& Str() const { return m_text; }
     // The bytes as a view, valid while the text lives unchanged.
     std::string_view View() const { return m_text; }
+    // The bytes as a string, taken over; the text is left empty.
+    std::string Release() && { return std::move(m_text); }
 
     // The byte at `index`, or '\0' outside the text.
     char GetAt(int index) const;

@@ -25,6 +25,9 @@ MONEDA_API bool UnicodeACp1252(char32_t caracter, char& byte);
 
 // The text in UTF-8; every byte has its character, so this never fails.
 MONEDA_API std::string TextoAUtf8(const CString& texto);
+// The same, converted in the text's own storage: a text in ASCII is taken
+// over as it is, with no copy.
+MONEDA_API std::string TextoAUtf8(CString&& texto);
 // Appends the UTF-8 of the text to `salida`, without any other allocation.
 MONEDA_API void TextoAUtf8(const CString& texto, std::string& salida);
 

@@ -169,10 +169,14 @@ public:
 // string write them in place instead of aside.
 inline constexpr std::size_t kHolguraEnLetras = 512;
 
+// The memory the words of numbers and amounts take, in all cases and genders:
+// constant tables made at compile time, shared by every thread. Nothing is
+// made or allocated when a text is spelled.
+inline constexpr std::size_t kMemoriaDeLetras = 42 * 1024;
+
 // Gender: 0 masculine before a noun, 1 feminine, 2 masculine standing alone.
 // Case: 0 capitals, 1 small letters, any other as built. Every word begins
-// with one blank. The first text in a case and gender makes a table of 48 KB
-// that the program keeps; any thread may call.
+// with one blank. Any thread may call.
 // The words of the magnitude, no sign word: 21 with gender 0 gives " Veintiun",
 // and as built the counts before " Mil" and " Millones" stay small (" dos Mil").
 MONEDA_API CString NumeroALetras(long long numero, int genero, int caso);
