@@ -1,13 +1,25 @@
 #include "CorvelloDlg.h"
 
+#include <cstdlib>
+
 #include "AboutDlg.h"
-#include "Breakdown.h"
-#include "HelpText.h"
 #include "StoredTexts.h"
 #include "resource.h"
 #include <moneda/moneda.h>
 
-CBreakdownDlg::CBreakdownDlg(CWnd* pParent) : CDialog(IDD_MAIN, pParent) {
+namespace {
+
+const DialogTemplate& MainTemplate() {
+    // The resources are linked into the program: a missing template is a
+    // broken build, found by the first start of any test.
+    const DialogTemplate* dialog = AfxFindDialogTemplate(IDD_MAIN);
+    if (dialog == nullptr) std::abort();
+    return *dialog;
+}
+
+}  // namespace
+
+CBreakdownDlg::CBreakdownDlg(CWnd* pParent) : CDialog(IDD_MAIN, pParent), m_model(MainTemplate()) {
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
     m_bmpPinOff.LoadBitmap(IDB_PIN_OFF);
     m_bmpPinOn.LoadBitmap(IDB_PIN_ON);
@@ -119,7 +131,14 @@ void CBreakdownDlg::OnBannerLink() {
     ShellExecuteA(m_hWnd, "open", target.GetString(), nullptr, nullptr, SW_SHOWDEFAULT);
 }
 
-void CBreakdownDlg::OnHelpButton() { AfxMessageBox(HelpText(), MB_ICONINFORMATION); }
+void CBreakdownDlg::OnHelpButton() {
+    CString text;
+    for (const CString& line : CalculatorModel::HelpLines()) {
+        if (!text.IsEmpty()) text += "\r\n";
+        text += line;
+    }
+    AfxMessageBox(text, MB_ICONINFORMATION);
+}
 
 void CBreakdownDlg::OnPinButton() {
     CRect rect;
@@ -149,14 +168,13 @@ void CBreakdownDlg::OnRateSelChange() { RecomputeBreakdown(); }
 void CBreakdownDlg::OnRateCloseUp() { RecomputeBreakdown(); }
 
 void CBreakdownDlg::RecomputeBreakdown() {
-    CString total, iva, re, irpf;
-    GetDlgItem(IDC_TOTAL)->GetWindowText(total);
-    GetDlgItem(IDC_IVA)->GetWindowText(iva);
-    GetDlgItem(IDC_RE)->GetWindowText(re);
-    GetDlgItem(IDC_IRPF)->GetWindowText(irpf);
-
-    const Breakdown result = ComputeBreakdown(total, iva, re, irpf);
-
+    using M = CalculatorModel;
+    for (M::Field field : {M::kTotal, M::kIva, M::kRe, M::kIrpf}) {
+        CString text;
+        GetDlgItem(M::ControlId(field))->GetWindowText(text);
+        m_model.SetText(field, text);
+    }
+    const Breakdown& result = *m_model.Results();
     GetDlgItem(IDC_IVA_AMOUNT)->SetWindowText(result.iva);
     GetDlgItem(IDC_IRPF_AMOUNT)->SetWindowText(result.irpf);
     GetDlgItem(IDC_RE_AMOUNT)->SetWindowText(result.re);

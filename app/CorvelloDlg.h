@@ -1,8 +1,11 @@
 // The calculator dialog: the total, the three rate lists and the four results,
 // a banner that opens the maker's page, and the help, pin and exit buttons.
-// Every change of the total or of a rate recomputes the breakdown.
+// The dialog's own controls do the editing; every change of the total or of a
+// rate hands the four texts to the calculator model, and the dialog shows the
+// model's results.
 #pragma once
 
+#include "CalculatorModel.h"
 #include "afxwin.h"
 
 class CBreakdownDlg : public CDialog {
@@ -30,9 +33,10 @@ protected:
     void OnRateSelChange();
     void OnRateCloseUp();
 
-    // Reads the total and the three rates and writes the four results.
+    // Hands the total and the three rates to the model and writes its results.
     void RecomputeBreakdown();
 
+    CalculatorModel m_model;
     BOOL m_bTopMost = FALSE;
     CBitmap m_bmpBanner;
     CBitmap m_bmpExit;

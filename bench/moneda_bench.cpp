@@ -33,6 +33,7 @@
 #include "entradas.h"
 #include "suelo.h"
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 #include <moneda/utf8.h>
 
 namespace {
@@ -344,6 +345,31 @@ void RegistrarParejas() {
     MONEDA_BENCH("NumeroANumeroDoubleEx/strtod", std::strtod(e.tecleadosC[i].c_str(), nullptr));
 }
 
+// The words by today's rules: the amount writer beside the older
+// ImporteEnLetras and ICU on the same amounts, and the reader of its texts
+// beside the writer that made them.
+const std::vector<std::string>& TextosEnPalabras() {
+    static const std::vector<std::string> textos = [] {
+        std::vector<std::string> t;
+        for (const std::int64_t cuenta : E().cuentas)
+            t.push_back(moneda::ImporteEnPalabras(COleCurrency::FromCount(cuenta)));
+        return t;
+    }();
+    return textos;
+}
+
+void RegistrarPalabras() {
+    MONEDA_BENCH("ImporteEnPalabras/moneda",
+                 moneda::ImporteEnPalabras(COleCurrency::FromCount(e.cuentas[i])));
+    MONEDA_BENCH("ImporteEnPalabras/ImporteEnLetras",
+                 ImporteEnLetras(COleCurrency::FromCount(e.cuentas[i])));
+    MONEDA_BENCH("ImporteEnPalabras/icu", ImporteIcu(CentimosDe(e.cuentas[i])));
+    MONEDA_BENCH("LeerImporteEnPalabras/moneda",
+                 moneda::LeerImporteEnPalabras(TextosEnPalabras()[i]).valor.m_cur);
+    MONEDA_BENCH("LeerImporteEnPalabras/ImporteEnPalabras",
+                 moneda::ImporteEnPalabras(COleCurrency::FromCount(e.cuentas[i])));
+}
+
 void RegistrarSolos() {
     MONEDA_BENCH("ComputeBreakdown/moneda",
                  ComputeBreakdown(e.totales[i], e.ivas[i], e.res[i], e.irpfs[i]));
@@ -428,6 +454,7 @@ int main(int argc, char** argv) {
     setenv("LC_ALL", "es_ES.UTF-8", 1);
     ComprobarSuelos();
     RegistrarParejas();
+    RegistrarPalabras();
     RegistrarSolos();
     RegistrarLongitudes();
     benchmark::Initialize(&argc, argv);

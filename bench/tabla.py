@@ -50,6 +50,19 @@ TARGETS = [t for r in WORDS for t in (
     ("TextoAMoneda typed", "moneda", "strtod", 2.0, "within 2x of strtod"),
 ] + [(r, "moneda", "routine+memcpy", 1.25, "UTF-8 face within 1.25x of the routine plus a copy of its result")
      for r in UTF8]
+# The words by today's rules (moneda/palabras.h): the new amount writer against
+# the older ImporteEnLetras and ICU, and the reader against the writer, on the
+# same amounts.
+COMPARISONS += [
+    ("moneda", "ImporteEnLetras", "floor"),
+    ("moneda", "ImporteEnPalabras", "floor"),
+]
+TARGETS += [
+    ("ImporteEnPalabras", "moneda", "ImporteEnLetras", 1.5, "within 1.5x of the older ImporteEnLetras"),
+    ("ImporteEnPalabras", "moneda", "icu", 0.1, "at least 10x faster than ICU's spell-out"),
+    ("LeerImporteEnPalabras", "moneda", "ImporteEnPalabras", 1.0,
+     "the reader at least as fast per value as the writer"),
+]
 INSTRUCTION_LIMITS = {"ComputeBreakdown": 1000}
 LINEAR_SLOPE = 1.15  # exponent of time against length, 1000 to 100 000 bytes
 QUORUM = 0.8  # a target holds in at least 4 of every 5 runs

@@ -33,7 +33,8 @@ public:
           m_options(options),
           m_out(out),
           m_unit(unit),
-          m_names(subcommand.ResultNames()) {
+          m_names(subcommand.ResultNames()),
+          m_utf8(subcommand.AnswersInUtf8()) {
         // Room for the words to be written in place; each line empties the
         // values and keeps it.
         for (std::string& value : m_answer.values) value.reserve(kHolguraEnLetras);
@@ -114,7 +115,8 @@ private:
         }
         for (std::size_t i = 0; i < ValueCount(); ++i) {
             if (!first) m_out.Append('\t');
-            m_out.AppendText(WithoutEdgeBlanks(m_answer.values[i]));
+            const std::string_view value = WithoutEdgeBlanks(m_answer.values[i]);
+            m_utf8 ? m_out.Append(value) : m_out.AppendText(value);
             first = false;
         }
     }
@@ -126,7 +128,8 @@ private:
             m_out.Append(",\"");
             m_out.Append(m_names[i]);
             m_out.Append("\":");
-            m_out.AppendJsonText(WithoutEdgeBlanks(m_answer.values[i]));
+            const std::string_view value = WithoutEdgeBlanks(m_answer.values[i]);
+            m_utf8 ? m_out.AppendJsonString(value) : m_out.AppendJsonText(value);
         }
         if (m_answer.valid >= 0)
             m_out.Append(m_answer.valid ? ",\"valido\":true" : ",\"valido\":false");
@@ -138,6 +141,7 @@ private:
     Output& m_out;
     const char* m_unit;  // "línea" or "argumento", for the messages
     std::vector<const char*> m_names;
+    bool m_utf8;
     std::array<CString, 4> m_fields;
     Answer m_answer;
     std::size_t m_number = 0;

@@ -7,7 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 
 namespace {
 
@@ -17,8 +19,11 @@ constexpr const char* kSeparators = "-/_,. ";
 
 bool CifIsValid(const CString& code) { return ValidarCIF(code) != 0; }
 
+// In today's spelling ("Sociedad de Responsabilidad Limitada"); every such
+// text has its place in code page 1252.
 CString CifEntity(const CString& code) {
-    return TipoEntidadCIF(EliminarCaracteres(kSeparators, code).GetAt(0));
+    const char letter = EliminarCaracteres(kSeparators, code).GetAt(0);
+    return Utf8ATexto(moneda::TipoEntidadCIFActual(static_cast<unsigned char>(letter))).texto;
 }
 
 // A CCC as it is written, entity, office, control digits and account, 20

@@ -18,10 +18,9 @@ class App;
 
 struct Answer {
     static constexpr int kMaxValues = 5;
-    // In code page 1252, in the order of ResultNames(); written without edge
-    // blanks. Before each line the batch empties the ones ResultNames() names
-    // and keeps their memory, so a subcommand appends its values with no
-    // allocation of its own.
+    // In code page 1252 (UTF-8 where AnswersInUtf8()), in the order of ResultNames(); written
+    // without edge blanks. Before each line the batch empties the ones ResultNames() names and
+    // keeps their memory, so a subcommand appends its values with no allocation of its own.
     std::array<std::string, kMaxValues> values;
     int valid = -1;            // checks: 1 valid, 0 not; -1 for the others
     bool verdictOnly = false;  // a value subcommand that checked this line: no values written
@@ -52,6 +51,10 @@ public:
     // subcommand may check some lines too, answering `valid` and
     // `verdictOnly` for them.
     virtual bool IsCheck() const { return false; }
+    // Known once the options are parsed: the values are UTF-8 instead of
+    // code page 1252 (the words by today's rules, which a unit of the user's
+    // may spell in any script).
+    virtual bool AnswersInUtf8() const { return false; }
 
     // `fields` has 1 to MaxFields() texts, in code page 1252.
     virtual void Respond(std::span<const CString> fields, Answer& answer) const = 0;

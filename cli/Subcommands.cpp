@@ -1,6 +1,6 @@
-// The subcommands that answer with a value: the breakdown, numbers, amounts
-// and dates in words, amounts in Spanish notation and the DNI letter (or the
-// check of a whole NIF). The checks are a table of their own (Checks.cpp).
+// The subcommands that answer with a value: the breakdown, amounts in Spanish
+// notation and the DNI letter (or the check of a whole NIF). The words have
+// a file of their own (Words.cpp), the checks a table (Checks.cpp).
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cstdint>
@@ -12,16 +12,14 @@
 
 #include "Breakdown.h"
 #include "Checks.h"
+#include "Pesetas.h"
 #include "Readers.h"
 #include "RoundedBreakdown.h"
 #include "Subcommand.h"
+#include "Words.h"
 #include <moneda/moneda.h>
 
 namespace {
-
-using Wide = __int128;
-
-std::int64_t Magnitude(std::int64_t v) { return v < 0 ? -v : v; }
 
 // A count of ten-thousandths rounded to a multiple of `step`, half away from
 // zero, in units of `step`.
@@ -30,20 +28,6 @@ std::int64_t RoundCount(std::int64_t count, std::int64_t step) {
     const std::int64_t r = count % step;
     if (Magnitude(r) * 2 >= step) q += count < 0 ? -1 : 1;
     return q;
-}
-
-// CImporte converts at 166,386 pesetas a euro into a 32-bit count of pesetas.
-bool FitsPesetas(std::int64_t cents) {
-    return Wide(Magnitude(cents)) * 166386 <=
-           Wide(std::numeric_limits<std::int32_t>::max()) * 100000;
-}
-
-// The conversion of CImporte on the magnitude, with the sign put back: the
-// library truncates negative amounts, so -6,01 euros would give -999 pesetas
-// where 6,01 gives 1.000.
-std::int32_t EurosToPesetas(std::int64_t cents) {
-    const std::int32_t pesetas = CImporte(static_cast<std::int32_t>(Magnitude(cents))).Pesetas();
-    return cents < 0 ? -pesetas : pesetas;
 }
 
 std::int64_t PesetasToCents(std::int64_t pesetas) {
@@ -177,107 +161,6 @@ private:
     bool m_fromBase = false, m_balance = false;
 };
 
-// ---- letras -------------------------------------------------------------------
-
-class Letras final : public Subcommand {
-public:
-    const char* Name() const override { return "letras"; }
-    const char* Summary() const override { return "un número entero en palabras"; }
-    const char* ValueName() const override { return "N"; }
-    const char* Example() const override {
-        return "Ejemplos:\n"
-               "  $ moneda letras 21\n"
-               "  veintiuno\n"
-               "  $ moneda letras 21 --genero femenino\n"
-               "  veintiuna\n"
-               "  $ moneda letras 2021 --caso mayusculas\n"
-               "  DOS MIL VEINTIUNO";
-    }
-    void AddOptions(CLI::App& app) override {
-        app.add_option("--genero", m_gender,
-                       "aislado: «uno», «veintiuno», para contar (por omisión);\n"
-                       "masculino: «un», «veintiun», ante un nombre masculino;\n"
-                       "femenino: «una», «veintiuna», «doscientas»")
-            ->check(CLI::IsMember(std::vector<std::string>(kGenders.begin(), kGenders.end()),
-                                  CLI::ignore_case)
-                        .description(""))
-            ->type_name("aislado|masculino|femenino");
-        app.add_option(
-               "--caso", m_case,
-               "minusculas (por omisión), mayusculas (las letras acentuadas quedan\n"
-               "minúsculas, como en la biblioteca) o iniciales (cada palabra con mayúscula)")
-            ->check(CLI::IsMember(std::vector<std::string>(kCases.begin(), kCases.end()),
-                                  CLI::ignore_case)
-                        .description(""))
-            ->type_name("minusculas|mayusculas|iniciales");
-    }
-    std::vector<const char*> ResultNames() const override { return {"letras"}; }
-
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto n = ReadWholeNumber(fields[0]);
-        if (!n) return answer.Fail("número entero ilegible o fuera de rango");
-        // The library's codes, in the order of the names.
-        const int gender = CodeOf(kGenders, m_gender), letterCase = CodeOf(kCases, m_case);
-        // The library writes the magnitude and leaves the sign to its caller.
-        if (*n < 0)
-            answer.values[0] = letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos";
-        NumeroALetras(static_cast<long long>(*n), gender, letterCase, answer.values[0]);
-    }
-
-private:
-    // Indexed by the library's gender and case codes.
-    static constexpr std::array<const char*, 3> kGenders = {"masculino", "femenino", "aislado"};
-    static constexpr std::array<const char*, 3> kCases = {"mayusculas", "minusculas", "iniciales"};
-
-    static int CodeOf(const std::array<const char*, 3>& names, const std::string& name) {
-        for (int code = 0; code < 3; ++code)
-            if (CLI::detail::to_lower(name) == names[code]) return code;
-        return 0;  // not reached: CLI11 has checked the name
-    }
-
-    std::string m_gender = "aislado";
-    std::string m_case = "minusculas";
-};
-
-// ---- importe ------------------------------------------------------------------
-
-class Importe final : public Subcommand {
-public:
-    const char* Name() const override { return "importe"; }
-    const char* Summary() const override {
-        return "un importe en euros, en letras (la línea de un cheque)";
-    }
-    const char* ValueName() const override { return "IMPORTE"; }
-    const char* Example() const override {
-        return "El importe se redondea al céntimo, medio céntimo hacia arriba en valor absoluto.\n"
-               "\n"
-               "Ejemplos:\n"
-               "  $ moneda importe 1234,56\n"
-               "  mil doscientos treinta y cuatro Euros con cincuenta y seis céntimos\n"
-               "  $ moneda importe 6,01 --pesetas\n"
-               "  mil pesetas";
-    }
-    void AddOptions(CLI::App& app) override {
-        app.add_flag("--pesetas", m_pesetas,
-                     "el importe, en euros, escrito en pesetas (166,386 pesetas el euro)");
-    }
-    std::vector<const char*> ResultNames() const override { return {"letras"}; }
-
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto amount = ReadAmount(fields[0]);
-        if (!amount) return answer.Fail(kUnreadableAmount);
-        if (!m_pesetas) return ImporteEnLetras(*amount, answer.values[0]);
-        const std::int64_t cents = CountToCents(amount->m_cur);
-        if (!FitsPesetas(cents)) return answer.Fail("fuera del rango de las pesetas");
-        const CImporte magnitude(static_cast<std::int32_t>(Magnitude(cents)));
-        if (cents < 0 && magnitude.Pesetas() != 0) answer.values[0] = " menos";
-        magnitude.PesetasEnLetras(1, answer.values[0]);
-    }
-
-private:
-    bool m_pesetas = false;
-};
-
 // ---- texto --------------------------------------------------------------------
 
 class Texto final : public Subcommand {
@@ -325,37 +208,6 @@ public:
 
 private:
     bool m_toPesetas = false, m_toEuros = false;
-};
-
-// ---- fecha --------------------------------------------------------------------
-
-class Fecha final : public Subcommand {
-public:
-    const char* Name() const override { return "fecha"; }
-    const char* Summary() const override { return "una fecha AAAA-MM-DD en cifras o en letras"; }
-    const char* ValueName() const override { return "AAAA-MM-DD"; }
-    const char* Example() const override {
-        return "Ejemplos:\n"
-               "  $ moneda fecha 2004-03-05\n"
-               "  05/03/2004\n"
-               "  $ moneda fecha 2021-03-21 --letras\n"
-               "  veintiuno de marzo del  dos mil veintiuno";
-    }
-    void AddOptions(CLI::App& app) override {
-        app.add_flag("--letras", m_words, "la fecha en letras");
-    }
-    std::vector<const char*> ResultNames() const override { return {"fecha"}; }
-
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto date = ReadDate(fields[0]);
-        if (!date)
-            return answer.Fail(
-                "fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");
-        answer.values[0] = (m_words ? FechaEnLetras(*date) : FechaEnCifras(*date)).View();
-    }
-
-private:
-    bool m_words = false;
 };
 
 // ---- nif ----------------------------------------------------------------------
@@ -407,9 +259,7 @@ public:
 std::vector<std::unique_ptr<Subcommand>> MakeSubcommands() {
     std::vector<std::unique_ptr<Subcommand>> all;
     all.push_back(std::make_unique<Desglose>());
-    all.push_back(std::make_unique<Letras>());
-    all.push_back(std::make_unique<Importe>());
-    all.push_back(std::make_unique<Fecha>());
+    AppendWordSubcommands(all);
     all.push_back(std::make_unique<Texto>());
     all.push_back(std::make_unique<Nif>());
     AppendChecks(all);

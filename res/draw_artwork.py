@@ -8,8 +8,10 @@
     bitmap141.bmp  push-pin pressed in, seen from above (pinned), 20x20, 16 colours
     corvello.ico   icon 128: 32x32 green disc with a blue rim and
                    16x16 white disc with a blue tick, both 16 colours
-    corvello-16.png, corvello-32.png, corvello-64.png, corvello-128.png
-                   the icon for the desktop (the 64 and 128 drawn smooth)
+    corvello-16.png, corvello-32.png, corvello-48.png, corvello-64.png,
+    corvello-128.png, corvello-256.png
+                   the icon for the desktop (from 48 up drawn smooth)
+    corvello.svg   the big icon, scalable: the same discs the bitmaps sample
 
 Only the standard library is used; the files are written byte by byte, so the
 build never needs Python: the generated files are kept in the repository.
@@ -180,15 +182,34 @@ def png(width, height, rgba_rows):
 # Each returns the colour index at a point, or None outside the icon, so the
 # same drawing gives the 16-colour images and the smooth desktop PNGs.
 
+# The big icon is discs, each over the ones before it: centre, radius and
+# colour. The bitmaps sample them and corvello.svg draws them, so the scalable
+# icon and the bitmaps are one drawing.
+BIG_ICON = [
+    (0.5, 0.5, 0.49, BLUE),             # the rim
+    (0.5, 0.5, 0.40, GREEN),            # the disc
+    (0.38, 0.36, 0.012 ** 0.5, LIME),   # a highlight gives the disc some depth
+]
+
+
 def big_icon_at(u, v):
-    r = ((u - 0.5) ** 2 + (v - 0.5) ** 2) ** 0.5
-    if r > 0.49:
-        return None
-    if r > 0.40:
-        return BLUE
-    if (u - 0.38) ** 2 + (v - 0.36) ** 2 < 0.012:
-        return LIME            # a highlight gives the disc some depth
-    return GREEN
+    colour = None
+    for cx, cy, radius, disc_colour in BIG_ICON:
+        if (u - cx) ** 2 + (v - cy) ** 2 <= radius ** 2:
+            colour = disc_colour
+    return colour
+
+
+def svg_icon(discs, size=128):
+    """The discs as a scalable icon, drawn at `size` pixels by default."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+             % (size, size, size, size)]
+    for cx, cy, radius, colour in discs:
+        lines.append('  <circle cx="%g" cy="%g" r="%.4f" fill="#%02x%02x%02x"/>'
+                     % ((cx * size, cy * size, radius * size) + VGA[colour]))
+    lines.append('</svg>')
+    return ('\n'.join(lines) + '\n').encode('ascii')
 
 
 def tick_distance(u, v):
@@ -335,8 +356,9 @@ def main():
     write('corvello.ico', ico([big, small], None))
     write('corvello-16.png', png(16, 16, canvas_rgba(small)))
     write('corvello-32.png', png(32, 32, canvas_rgba(big)))
-    for size in (64, 128):
+    for size in (48, 64, 128, 256):
         write('corvello-%d.png' % size, png(size, size, smooth_icon(size, big_icon_at)))
+    write('corvello.svg', svg_icon(BIG_ICON))
 
 
 if __name__ == '__main__':

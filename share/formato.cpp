@@ -49,10 +49,7 @@ std::string_view TextoNoFinito(double valor) {
 // with no decimals writes its exact value without depending on the locale.
 void AnadirEnteroExacto(std::string& out, double entero) {
     if (entero == 0) return;
-    std::array<char, 320> buffer;  // DBL_MAX has 309 digits
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), entero,
-                                 std::chars_format::fixed, 0);
-    out.append(buffer.data(), r.ptr);
+    moneda_detail::AnadirFijo(out, entero, 0);
 }
 
 void AnadirEntero(std::string& out, std::uint64_t n) {

@@ -43,7 +43,9 @@
 #include <string_view>
 
 #include "aritmetica.h"
+#include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 
 using moneda_detail::EsDigito;
 
@@ -67,15 +69,20 @@ enum class FormaControl { kDigito, kLetra, kDigitoOLetra };
 
 // The kind of entity a CIF's first letter stands for (code page 1252 texts),
 // and the form of its control. K, L and M are used by the tax office without
-// a name here. A first character missing here takes the digit form.
+// a name here. A first character missing here takes the digit form. `texto`
+// is what TipoEntidadCIF has always answered, kept byte for byte; `actual`,
+// where the two differ, is the text in today's spelling that
+// TipoEntidadCIFActual answers.
 struct EntidadCIF {
     char letra;
     const char* texto;
     FormaControl forma;
+    const char* actual = nullptr;
 };
 constexpr std::array<EntidadCIF, 21> kEntidadesCIF{{
     {'A', "Sociedad An\xF3nima", FormaControl::kDigito},
-    {'B', "Sociedad de Responsabiliad Limitada", FormaControl::kDigito},
+    {'B', "Sociedad de Responsabiliad Limitada", FormaControl::kDigito,
+     "Sociedad de Responsabilidad Limitada"},
     {'C', "Sociedad Colectiva", FormaControl::kDigitoOLetra},
     {'D', "Sociedad Comanditaria", FormaControl::kDigitoOLetra},
     {'E', "Comunidad de Bienes", FormaControl::kDigito},
@@ -90,11 +97,12 @@ constexpr std::array<EntidadCIF, 21> kEntidadesCIF{{
     {'P', "Corporaci\xF3n Local", FormaControl::kLetra},
     {'Q', "Organismo Aut\xF3nomo", FormaControl::kDigitoOLetra},
     {'R', "Congregaci\xF3n o Instituci\xF3n Religiosa", FormaControl::kDigitoOLetra},
-    {'S', "Organo de la Administraci\xF3n", FormaControl::kDigitoOLetra},
+    {'S', "Organo de la Administraci\xF3n", FormaControl::kDigitoOLetra,
+     "\xD3rgano de la Administraci\xF3n"},
     {'U', "Uni\xF3n Temporal de Empresas", FormaControl::kDigitoOLetra},
     {'V', "Otro tipo no definido", FormaControl::kDigitoOLetra},
     {'W', "Establecimiento permanente de entidad no residente", FormaControl::kDigitoOLetra},
-    {'X', "Extrangero Ver NIE", FormaControl::kLetra},
+    {'X', "Extrangero Ver NIE", FormaControl::kLetra, "Extranjero, ver NIE"},
 }};
 constexpr const char* kErrorPrimeraLetra = "Error en primera letra";
 
@@ -375,6 +383,14 @@ CString TipoEntidadCIF(char letra) {
     for (const EntidadCIF& entidad : kEntidadesCIF)
         if (entidad.letra == letra) return CString(entidad.texto);
     return CString(kErrorPrimeraLetra);
+}
+
+std::string moneda::TipoEntidadCIFActual(char32_t letra) {
+    const char32_t mayuscula = letra >= 'a' && letra <= 'z' ? letra - 'a' + 'A' : letra;
+    for (const EntidadCIF& entidad : kEntidadesCIF)
+        if (static_cast<char32_t>(entidad.letra) == mayuscula)
+            return TextoAUtf8(CString(entidad.actual ? entidad.actual : entidad.texto));
+    return kErrorPrimeraLetra;
 }
 
 int ValidarSeguridadSocial(CString numero) {

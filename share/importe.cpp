@@ -10,8 +10,6 @@
 //
 // Not checked: that an amount stays within about +-21 million euros, where
 // every conversion is exact to the cent.
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -52,13 +50,11 @@ std::int32_t RedondearSaturado(double x) {
 // "%10.5f" in the C locale, whatever locale the process has set: the decimal
 // point is always ".", the value right-aligned with blanks in ten characters.
 CString FormatoCuota(double x) {
-    std::array<char, 400> buffer;  // DBL_MAX has 309 whole digits
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                 std::chars_format::fixed, kDecimalesCuota);
-    const auto largo = static_cast<std::size_t>(r.ptr - buffer.data());
+    std::string cifras;
+    moneda_detail::AnadirFijo(cifras, x, kDecimalesCuota);
     std::string texto;
-    if (largo < kAnchoCuota) texto.assign(kAnchoCuota - largo, ' ');
-    texto.append(buffer.data(), largo);
+    if (cifras.size() < kAnchoCuota) texto.assign(kAnchoCuota - cifras.size(), ' ');
+    texto += cifras;
     return CString(std::move(texto));
 }
 

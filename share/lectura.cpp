@@ -5,7 +5,6 @@
 // the very first character is "-" (" -5" reads 5, "--5" reads -5). The 32-bit
 // and 64-bit readers wrap modulo 2^32 and 2^64: they accumulate in unsigned
 // arithmetic, where wrapping is defined, and convert back at the end.
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -120,10 +119,8 @@ double Potencia(double base, int exponente) {
     double resultado = 1.0;
     for (int i = 0; i < exponente; ++i) {
         const double siguiente = resultado * base;
-        if (std::bit_cast<std::uint64_t>(siguiente) == std::bit_cast<std::uint64_t>(resultado))
-            return resultado;
-        if (std::bit_cast<std::uint64_t>(siguiente * base) ==
-            std::bit_cast<std::uint64_t>(resultado))
+        if (moneda_detail::BitsDe(siguiente) == moneda_detail::BitsDe(resultado)) return resultado;
+        if (moneda_detail::BitsDe(siguiente * base) == moneda_detail::BitsDe(resultado))
             return (exponente - i) % 2 == 0 ? resultado : siguiente;
         resultado = siguiente;
     }

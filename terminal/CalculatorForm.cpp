@@ -6,7 +6,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "HelpText.h"
 #include "StoredTexts.h"
 #include "resource.h"
 #include <moneda/moneda.h>
@@ -30,12 +29,6 @@ const DialogTemplate& TemplateOrDie(UINT id) {
     const DialogTemplate* dialog = AfxFindDialogTemplate(id);
     if (dialog == nullptr) std::abort();
     return *dialog;
-}
-
-const ControlTemplate& ControlOrDie(const DialogTemplate& dialog, int id) {
-    for (const ControlTemplate& c : dialog.controls)
-        if (c.id == id) return c;
-    std::abort();
 }
 
 bool IsEnter(int kind, wint_t key) {
@@ -83,9 +76,7 @@ CalculatorForm::CalculatorForm(const TerminalEncoding& encoding, const Palette& 
       m_mainLayout(LayOutInCells(m_main)),
       m_aboutLayout(LayOutInCells(m_about)),
       m_caption(DecodificarTexto(kCaptionScrambled)),
-      m_iva(ControlOrDie(m_main, IDC_IVA)),
-      m_re(ControlOrDie(m_main, IDC_RE)),
-      m_irpf(ControlOrDie(m_main, IDC_IRPF)) {
+      m_model(m_main) {
     m_mainPad = newpad(m_mainLayout.rows + 2, m_mainLayout.cols + 2);
     m_aboutPad = newpad(m_aboutLayout.rows + 2, m_aboutLayout.cols + 2);
     // Standard error would write across the screen.
@@ -142,34 +133,23 @@ bool CalculatorForm::HandleCalculatorKey(int kind, wint_t key) {
         m_aboutScroll = 0;
         return true;
     }
-    const bool forward = kind == OK && key == '\t';
-    const bool backward = kind == KEY_CODE_YES && key == KEY_BTAB;
-    if (forward || backward) {
-        if (RateList* list = FocusedList()) list->ForgetTyping();
-        m_focus = (m_focus + (forward ? 1 : kFocusCount - 1)) % kFocusCount;
-        return true;
+    using Key = CalculatorModel::Key;
+    if (kind == OK && key == '\t') {
+        m_model.Press(Key::Tab);
+    } else if (kind == KEY_CODE_YES && key == KEY_BTAB) {
+        m_model.Press(Key::BackTab);
+    } else if (IsBackspace(kind, key)) {
+        m_model.Press(Key::Backspace);
+    } else if (kind == KEY_CODE_YES) {
+        static constexpr std::pair<int, Key> kKeys[] = {
+            {KEY_DOWN, Key::Down}, {KEY_UP, Key::Up},          {KEY_RIGHT, Key::Right},
+            {KEY_LEFT, Key::Left}, {KEY_NPAGE, Key::PageDown}, {KEY_PPAGE, Key::PageUp},
+            {KEY_HOME, Key::Home}, {KEY_END, Key::End}};
+        for (const auto& [code, modelKey] : kKeys)
+            if (static_cast<int>(key) == code) m_model.Press(modelKey);
+    } else if (char byte = 0; TerminalEncoding::Decode(static_cast<char32_t>(key), byte)) {
+        m_model.Type(byte);
     }
-    if (IsBackspace(kind, key)) {
-        EraseInFocus();
-        return true;
-    }
-    if (kind == KEY_CODE_YES) {
-        RateList* list = FocusedList();
-        if (list == nullptr) return true;
-        bool changed = false;
-        if (key == KEY_DOWN || key == KEY_RIGHT || key == KEY_NPAGE)
-            changed = list->Step(+1);
-        else if (key == KEY_UP || key == KEY_LEFT || key == KEY_PPAGE)
-            changed = list->Step(-1);
-        else if (key == KEY_HOME)
-            changed = list->First();
-        else if (key == KEY_END)
-            changed = list->Last();
-        if (changed) Recompute();
-        return true;
-    }
-    char byte = 0;
-    if (TerminalEncoding::Decode(static_cast<char32_t>(key), byte)) TypeIntoFocus(byte);
     return true;
 }
 
@@ -194,61 +174,21 @@ bool CalculatorForm::HandleAboutKey(int kind, wint_t key) {
     return true;
 }
 
-RateList* CalculatorForm::FocusedList() {
-    switch (m_focus) {
-        case kIva:
-            return &m_iva;
-        case kRe:
-            return &m_re;
-        case kIrpf:
-            return &m_irpf;
-        default:
-            return nullptr;
-    }
-}
-
-void CalculatorForm::TypeIntoFocus(char byte) {
-    if (RateList* list = FocusedList()) {
-        if (list->Type(byte)) Recompute();
-        return;
-    }
-    if (m_total.GetLength() >= kMaxTotal) return;
-    m_total += byte;
-    Recompute();
-}
-
-void CalculatorForm::EraseInFocus() {
-    if (RateList* list = FocusedList()) {
-        if (list->Erase()) Recompute();
-        return;
-    }
-    if (m_total.IsEmpty()) return;
-    m_total = m_total.Left(m_total.GetLength() - 1);
-    Recompute();
-}
-
-void CalculatorForm::Recompute() {
-    m_results = ComputeBreakdown(m_total, m_iva.Text(), m_re.Text(), m_irpf.Text());
-}
-
 std::optional<ControlFace> CalculatorForm::CalculatorFace(const ControlTemplate& control) const {
+    using M = CalculatorModel;
+    const std::optional<Breakdown>& results = m_model.Results();
+    for (M::Field field : {M::kTotal, M::kIva, M::kRe, M::kIrpf})
+        if (control.id == M::ControlId(field))
+            return ControlFace{m_model.Text(field), m_model.Focus() == field};
     switch (control.id) {
-        case IDC_TOTAL:
-            return ControlFace{m_total, m_focus == kTotal};
-        case IDC_IVA:
-            return ControlFace{m_iva.Text(), m_focus == kIva};
-        case IDC_RE:
-            return ControlFace{m_re.Text(), m_focus == kRe};
-        case IDC_IRPF:
-            return ControlFace{m_irpf.Text(), m_focus == kIrpf};
         case IDC_BASE_AMOUNT:
-            return ControlFace{m_results ? m_results->base : CString()};
+            return ControlFace{results ? results->base : CString()};
         case IDC_IVA_AMOUNT:
-            return ControlFace{m_results ? m_results->iva : CString()};
+            return ControlFace{results ? results->iva : CString()};
         case IDC_RE_AMOUNT:
-            return ControlFace{m_results ? m_results->re : CString()};
+            return ControlFace{results ? results->re : CString()};
         case IDC_IRPF_AMOUNT:
-            return ControlFace{m_results ? m_results->irpf : CString()};
+            return ControlFace{results ? results->irpf : CString()};
         // A terminal has no windows to stay above.
         case IDC_PIN:
             return ControlFace{control.text, false, true};
@@ -265,7 +205,7 @@ void CalculatorForm::Draw() {
             DrawCalculator();
             break;
         case View::Help:
-            DrawMessageBox({std::begin(kHelpLines), std::end(kHelpLines)});
+            DrawMessageBox(CalculatorModel::HelpLines());
             break;
         case View::Message:
             DrawMessageBox(m_message);
@@ -307,23 +247,17 @@ void CalculatorForm::DrawCalculator() {
 
     // The cursor stands where typing goes: at the end of the total, or of an
     // editable rate's text.
-    const RateList* list = m_focus == kIva    ? &m_iva
-                           : m_focus == kRe   ? &m_re
-                           : m_focus == kIrpf ? &m_irpf
-                                              : nullptr;
-    const int id = m_focus == kTotal ? IDC_TOTAL
-                   : m_focus == kIva ? IDC_IVA
-                   : m_focus == kRe  ? IDC_RE
-                                     : IDC_IRPF;
-    const bool typing = list == nullptr || list->Editable();
-    curs_set(typing ? 1 : 0);
+    const CalculatorModel::Field focus = m_model.Focus();
+    const bool list = m_model.List(focus) != nullptr;
+    const int id = CalculatorModel::ControlId(focus);
+    curs_set(m_model.Editable(focus) ? 1 : 0);
     for (std::size_t i = 0; i < m_main.controls.size(); ++i) {
         if (m_main.controls[i].id != id) continue;
         const CellRect& r = m_mainLayout.cells[i];
         const int width = list ? r.cols - 1 : r.cols;
         const bool right = list ? (m_main.controls[i].exStyle & WS_EX_RIGHT)
                                 : (m_main.controls[i].style & ES_RIGHT);
-        const int length = std::min((list ? list->Text() : m_total).GetLength(), width);
+        const int length = std::min(m_model.Text(focus).GetLength(), width);
         const int col = right ? r.col + width - 1 : r.col + length;
         setsyx(top + 1 + r.row, left + 1 + std::clamp(col, r.col, r.col + width - 1));
     }

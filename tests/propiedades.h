@@ -26,6 +26,7 @@
 
 #include "CurrencyParser.h"
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 
 namespace propiedades {
 
@@ -526,6 +527,52 @@ inline void IBAN(const Entrada& e) {
     EXIGIR(iban.IsEmpty() || (iban.GetLength() == 24 && ValidarIBAN(iban) == 1));
 }
 
+// ---- Words by today's rules and their reader -------------------------------------
+
+// The amount as the words write it: rounded to cents half away from zero on
+// the magnitude, in ten-thousandths; 0 when that is zero.
+inline long long EnCentimosEnteros(long long cuenta) {
+    const auto magnitud = cuenta < 0 ? 0 - static_cast<unsigned long long>(cuenta)
+                                     : static_cast<unsigned long long>(cuenta);
+    const unsigned long long redondeada = (magnitud / 100 + (magnitud % 100 >= 50 ? 1 : 0)) * 100;
+    return cuenta < 0 ? static_cast<long long>(0 - redondeada) : static_cast<long long>(redondeada);
+}
+
+// Whatever the bytes, the reader answers with an error inside the text or a
+// value whose words read back to it; every number and amount written reads
+// back; a caller's unit words of any bytes are written.
+inline void PalabrasActuales(const Entrada& e) {
+    const std::string_view texto = e.texto.View();
+    const auto numero = moneda::LeerNumeroEnPalabras(texto);
+    EXIGIR(numero ? numero.posicion == 0 : numero.posicion <= texto.size());
+    if (numero)
+        EXIGIR(moneda::LeerNumeroEnPalabras(moneda::NumeroEnPalabras(numero.valor)).valor ==
+               numero.valor);
+    const auto importe =
+        moneda::LeerImporteEnPalabras(texto, e.a % 2 ? moneda::kEuros : moneda::kPesetas);
+    EXIGIR(importe ? importe.posicion == 0 : importe.posicion <= texto.size());
+
+    const auto genero = static_cast<moneda::Genero>(e.a % 3);
+    const auto caja = static_cast<moneda::Caja>(e.b % 3);
+    const long long n = NumeroANumeroInt64(e.texto);
+    EXIGIR(moneda::LeerNumeroEnPalabras(moneda::NumeroEnPalabras(n, genero, caja)).valor == n);
+    const COleCurrency amount = TextoAMoneda(e.texto);
+    const auto leido = moneda::LeerImporteEnPalabras(
+        moneda::ImporteEnPalabras(amount, moneda::kPesetas, caja), moneda::kPesetas);
+    EXIGIR(leido && leido.valor.m_cur == EnCentimosEnteros(amount.m_cur));
+
+    const CString partes[] = {e.Parte(0), e.Parte(1), e.Parte(2), e.Parte(3)};
+    const moneda::Unidades propias{{partes[0].View(), partes[1].View(), genero},
+                                   {partes[2].View(), partes[3].View(), genero}};
+    const std::string escrito = moneda::ImporteEnPalabras(amount, propias, caja);
+    EXIGIR(!escrito.empty());
+    EXIGIR(moneda::LeerImporteEnPalabras(escrito, propias).posicion <= escrito.size());
+    EXIGIR(!moneda::TipoEntidadCIFActual(static_cast<unsigned char>(e.texto.GetAt(0))).empty() ||
+           Contiene("KLM", static_cast<char>(e.texto.GetAt(0) & ~0x20)));
+    (void)moneda::FechaEnPalabras(COleDateTime(NumeroANumero(e.Parte(0)), e.a % 13, e.b % 32),
+                                  caja);
+}
+
 // ---- The table -----------------------------------------------------------------
 
 struct Propiedad {
@@ -565,6 +612,7 @@ inline constexpr Propiedad kPropiedades[] = {
     {"AritmeticaDeMonedas", AritmeticaDeMonedas, true},
     {"NIFCompleto", NIFCompleto, true},
     {"IBAN", IBAN, true},
+    {"PalabrasActuales", PalabrasActuales, true},
 };
 
 }  // namespace propiedades

@@ -125,12 +125,22 @@ TEST(MonedaCli, Desglose) {
 TEST(MonedaCli, Letras) {
     ExpectCases({
         {{"letras", "21"}, "", "veintiuno\n", 0},
-        {{"letras", "21", "--genero", "masculino"}, "", "veintiun\n", 0},
+        {{"letras", "21", "--genero", "masculino"}, "", "veinti\xC3\xBAn\n", 0},
+        {{"letras", "21000000"}, "", "veinti\xC3\xBAn millones\n", 0},
+        {{"letras", "21000", "--genero", "femenino"}, "", "veintiuna mil\n", 0},
+        {{"letras", "21", "--genero", "masculino", "--mayusculas"}, "", "VEINTI\xC3\x9AN\n", 0},
+        {{"letras", "1000000000000", "--caso", "iniciales"}, "", "Un bill\xC3\xB3n\n", 0},
+        // The library's older texts, byte for byte.
+        {{"letras", "21", "--genero", "masculino", "--compatible"}, "", "veintiun\n", 0},
         {{"letras", "21", "--genero", "femenino"}, "", "veintiuna\n", 0},
         {{"letras", "200", "--genero", "femenino"}, "", "doscientas\n", 0},
         {{"letras", "2021", "--caso", "mayusculas"}, "", "DOS MIL VEINTIUNO\n", 0},
-        {{"letras", "16", "--caso", "mayusculas"}, "", "DIECIS\xC3\xA9IS\n", 0},
-        {{"letras", "2.500.000", "--caso", "iniciales"}, "", "dos Millones quinientos Mil\n", 0},
+        {{"letras", "16", "--caso", "mayusculas"}, "", "DIECIS\xC3\x89IS\n", 0},
+        {{"letras", "16", "--caso", "mayusculas", "--compatible"}, "", "DIECIS\xC3\xA9IS\n", 0},
+        {{"letras", "2.500.000", "--caso", "iniciales", "--compatible"},
+         "",
+         "dos Millones quinientos Mil\n",
+         0},
         {{"letras", "--", "-5"}, "", "menos cinco\n", 0},
         {{"letras"},
          "1\n2x\n1.00\n9223372036854775808\n3\n",
@@ -142,6 +152,7 @@ TEST(MonedaCli, Letras) {
          "{\"entrada\":\"1\",\"letras\":\"una\"}\n",
          0},
         {{"letras", "1", "--genero", "neutro"}, "", "", 2, {"moneda:"}},
+        {{"letras", "1", "--mayusculas", "--caso", "minusculas"}, "", "", 2, {"moneda:"}},
     });
 }
 
@@ -149,18 +160,47 @@ TEST(MonedaCli, Importe) {
     ExpectCases({
         {{"importe", "1234,56"},
          "",
-         "mil doscientos treinta y cuatro Euros con cincuenta y seis c\xC3\xA9ntimos\n",
+         "mil doscientos treinta y cuatro euros con cincuenta y seis c\xC3\xA9ntimos\n",
          0},
-        {{"importe", "0,21"}, "", "veintiun c\xC3\xA9ntimos\n", 0},
-        {{"importe", "0"}, "", "cero Euros\n", 0},
+        {{"importe", "1", "21,01", "1000000"},
+         "",
+         "un euro\nveinti\xC3\xBAn euros con un c\xC3\xA9ntimo\nun mill\xC3\xB3n de euros\n",
+         0},
+        {{"importe", "0,21"}, "", "veinti\xC3\xBAn c\xC3\xA9ntimos\n", 0},
+        {{"importe", "0"}, "", "cero euros\n", 0},
         {{"importe", "116.50"},
          "",
-         "ciento diecis\xC3\xA9is Euros con cincuenta c\xC3\xA9ntimos\n",
+         "ciento diecis\xC3\xA9is euros con cincuenta c\xC3\xA9ntimos\n",
          0},
         // The euro sign in UTF-8 is the code page's byte 0x80, which the reader takes.
-        {{"importe", "\xE2\x82\xAC 21"}, "", "veintiun Euros\n", 0},
+        {{"importe", "\xE2\x82\xAC 21"}, "", "veinti\xC3\xBAn euros\n", 0},
+        {{"importe", "21,01", "--mayusculas"},
+         "",
+         "VEINTI\xC3\x9AN EUROS CON UN C\xC3\x89NTIMO\n",
+         0},
+        {{"importe", "21,01", "--caso", "iniciales"},
+         "",
+         "Veinti\xC3\xBAn euros con un c\xC3\xA9ntimo\n",
+         0},
+        {{"importe", "200000,01", "--moneda", "libra/libras/f", "--centimos", "penique/peniques"},
+         "",
+         "doscientas mil libras con un penique\n",
+         0},
+        {{"importe", "21", "--moneda", "d\xC3\xB3lar/d\xC3\xB3lares"},
+         "",
+         "veinti\xC3\xBAn d\xC3\xB3lares\n",
+         0},
+        {{"importe", "21", "--moneda", "peseta"}, "", "veintiuna pesetas\n", 0},
+        {{"importe", "1", "--moneda", "dolar"}, "", "", 2, {"moneda:"}},
+        {{"importe", "1", "--centimos", "centavo/centavos/x"}, "", "", 2, {"moneda:"}},
+        {{"importe", "1", "--pesetas", "--moneda", "peseta"}, "", "", 2, {"moneda:"}},
+        // The library's older text, byte for byte.
+        {{"importe", "21,01", "--compatible"}, "", "veintiun Euros con un c\xC3\xA9ntimos\n", 0},
+        {{"importe", "1", "--compatible", "--mayusculas"}, "", "", 2, {"moneda:"}},
         {{"importe", "6,01", "--pesetas"}, "", "mil pesetas\n", 0},
+        {{"importe", "126,21", "--pesetas"}, "", "veintiuna mil pesetas\n", 0},
         {{"importe", "--pesetas", "--", "-6,01"}, "", "menos mil pesetas\n", 0},
+        {{"importe", "--pesetas", "--compatible", "--", "-6,01"}, "", "menos mil pesetas\n", 0},
         {{"importe", "--pesetas", "20000000"},
          "",
          "\n",
@@ -168,7 +208,7 @@ TEST(MonedaCli, Importe) {
          {"moneda: argumento 1: fuera del rango de las pesetas"}},
         {{"importe"},
          "17\n1,5 \xE2\x82\xBD\nabc\n\xFF\n0,50\n",
-         "diecisiete Euros\n\n\n\ncincuenta c\xC3\xA9ntimos\n",
+         "diecisiete euros\n\n\n\ncincuenta c\xC3\xA9ntimos\n",
          1,
          {"moneda: línea 2: el carácter U+20BD", "moneda: línea 3: importe ilegible",
           "moneda: línea 4: bytes que no son UTF-8"}},
@@ -205,11 +245,23 @@ TEST(MonedaCli, Texto) {
 TEST(MonedaCli, Fecha) {
     ExpectCases({
         {{"fecha", "2004-03-05"}, "", "05/03/2004\n", 0},
-        {{"fecha", "2005-01-01", "--letras"}, "", "uno de enero del  dos mil cinco\n", 0},
-        {{"fecha", "1999-12-31", "--letras"},
+        {{"fecha", "2026-12-17", "--letras"},
+         "",
+         "diecisiete de diciembre de dos mil veintis\xC3\xA9is\n",
+         0},
+        {{"fecha", "2005-01-01", "--letras", "--mayusculas"},
+         "",
+         "UNO DE ENERO DE DOS MIL CINCO\n",
+         0},
+        {{"fecha", "2005-01-01", "--letras", "--compatible"},
+         "",
+         "uno de enero del  dos mil cinco\n",
+         0},
+        {{"fecha", "1999-12-31", "--letras", "--compatible"},
          "",
          "treinta y uno de diciembre de  mil novecientos noventa y nueve\n",
          0},
+        {{"fecha", "2005-01-01", "--mayusculas"}, "", "", 2, {"moneda:"}},
         {{"fecha"},
          "2024-02-29\n2023-02-29\n5/3/2004\n0099-01-01\n",
          "29/02/2024\n\n\n\n",
@@ -217,7 +269,7 @@ TEST(MonedaCli, Fecha) {
          {"moneda: línea 2: fecha ilegible o inexistente", "moneda: línea 3:", "moneda: línea 4:"}},
         {{"--json", "fecha", "--letras"},
          "2021-03-21\n",
-         "{\"entrada\":\"2021-03-21\",\"fecha\":\"veintiuno de marzo del  dos mil veintiuno\"}\n",
+         "{\"entrada\":\"2021-03-21\",\"fecha\":\"veintiuno de marzo de dos mil veintiuno\"}\n",
          0},
     });
 }
@@ -273,7 +325,7 @@ TEST(MonedaCli, Cif) {
         {{"cif", "P1234567d"}, "", "inv\xC3\xA1lido\tCorporaci\xC3\xB3n Local\n", 1},
         {{"cif"},
          "A12345674\n\xE2\x86\x92\nb12345674\n",
-         "v\xC3\xA1lido\t" + anonima + "\n\nv\xC3\xA1lido\tSociedad de Responsabiliad Limitada\n",
+         "v\xC3\xA1lido\t" + anonima + "\n\nv\xC3\xA1lido\tSociedad de Responsabilidad Limitada\n",
          1,
          {"moneda: línea 2: el carácter U+2192"}},
         {{"--json", "cif"},
@@ -345,6 +397,32 @@ TEST(MonedaCli, Iban) {
     });
 }
 
+// Words read back into figures: the check on a cheque.
+TEST(MonedaCli, Leer) {
+    ExpectCases({
+        {{"leer", "veinti\xC3\xBAn euros con un c\xC3\xA9ntimo", "UN MILLON DE EUROS"},
+         "",
+         "21,01\n1.000.000,00\n",
+         0},
+        {{"leer", "--numero", "menos dos mil veintiuno"}, "", "-2021\n", 0},
+        {{"leer", "doscientas una libras", "--moneda", "libra/libras/f"}, "", "201,00\n", 0},
+        {{"leer"},
+         "mil\nveinte eurso\n\nveintiun Euros con un c\xC3\xA9ntimos\nveinte tres\n",
+         "1.000,00\n\n\n21,01\n\n",
+         1,
+         {"moneda: línea 2: palabra desconocida \xC2\xAB"
+          "eurso\xC2\xBB (byte 8)",
+          "moneda: línea 3: no hay ninguna palabra",
+          "moneda: línea 5: palabra fuera de lugar \xC2\xABtres\xC2\xBB (byte 8)"}},
+        {{"--json", "leer"},
+         "cincuenta c\xC3\xA9ntimos\n",
+         "{\"entrada\":\"cincuenta c\xC3\xA9ntimos\",\"importe\":\"0,50\"}\n",
+         0},
+        {{"--json", "leer", "--numero"}, "uno\n", "{\"entrada\":\"uno\",\"numero\":\"1\"}\n", 0},
+        {{"leer", "uno", "--numero", "--moneda", "peseta"}, "", "", 2, {"moneda:"}},
+    });
+}
+
 TEST(MonedaCli, UsageVersionAndHelp) {
     ExpectCases({
         {{}, "", "", 2, {"moneda:"}},
@@ -353,11 +431,11 @@ TEST(MonedaCli, UsageVersionAndHelp) {
     });
     const Outcome help = Moneda({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc",
-                             "nss", "nie", "iban"})
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "leer", "texto", "nif",
+                             "cif", "ccc", "nss", "nie", "iban"})
         EXPECT_NE(help.out.find(name), std::string::npos) << name;
-    for (const char* name : {"desglose", "letras", "importe", "fecha", "texto", "nif", "cif", "ccc",
-                             "nss", "nie", "iban"}) {
+    for (const char* name : {"desglose", "letras", "importe", "fecha", "leer", "texto", "nif",
+                             "cif", "ccc", "nss", "nie", "iban"}) {
         const Outcome sub = Moneda({name, "--help"});
         EXPECT_EQ(sub.status, 0) << name;
         EXPECT_NE(sub.out.find("$ moneda " + std::string(name)), std::string::npos)

@@ -16,6 +16,7 @@
 #include "DialogWindow.h"
 #include "GuiHarness.h"
 #include "QtBridge.h"
+#include "ScalableIconEngine.h"
 #include "Unicode.h"
 #include "afxwin.h"
 #include "resource.h"
@@ -80,6 +81,7 @@ private slots:
     void bitmapsAreTheToolkitsReading();
     void iconImagesAreTheToolkitsReading_data();
     void iconImagesAreTheToolkitsReading();
+    void largeIconSizesAreDrawnFromTheScalableFile();
 };
 
 void FrameworkTest::everyByteComesBack() {
@@ -401,6 +403,50 @@ void FrameworkTest::iconImagesAreTheToolkitsReading() {
     QVERIFY(!expected.isEmpty());
     QCOMPARE(images.size(), expected.size());
     for (qsizetype i = 0; i < images.size(); ++i) QCOMPARE(shown(images[i]), expected[i]);
+}
+
+void FrameworkTest::largeIconSizesAreDrawnFromTheScalableFile() {
+    const QList<QImage> images = AfxReadIconImages(QStringLiteral(":/res/corvello.ico"));
+    QVERIFY(!images.isEmpty());
+    QIcon icon(new ScalableIconEngine(images, QStringLiteral(":/res/corvello.svg")));
+    // Only the images' sizes are reported, so a platform that renders every
+    // reported size when the window opens never reads the scalable file then.
+    QList<QSize> sizes;
+    for (const QImage& image : images) sizes.append(image.size());
+    QCOMPARE(icon.availableSizes(), sizes);
+    const QImage small = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(small.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             images.first().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+    // Large sizes: without the toolkit's SVG engine, the largest image enlarged.
+    QIcon enlarged(new ScalableIconEngine(images, QString()));
+    QCOMPARE(enlarged.pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
+    if (QIcon(QStringLiteral(":/res/corvello.svg")).pixmap(QSize(16, 16), 1.0).isNull())
+        QSKIP("Qt's SVG icon engine (libqt6svg6) is not installed");
+
+    // With it, the drawing: the edges of the disc and its rim stay sharp, where
+    // a 32-pixel image enlarged eight times blurs each over several pixels.
+    auto blurredOnTheMiddleRow = [](const QImage& drawn) {
+        const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+        int blurred = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, image.height() / 2);
+            const bool pure =
+                qAlpha(pixel) == 0 || pixel == qRgb(0, 0, 255) || pixel == qRgb(0, 128, 0);
+            blurred += !pure;
+        }
+        return blurred;
+    };
+    const QImage large = icon.pixmap(QSize(256, 256), 1.0).toImage();
+    QCOMPARE(large.size(), QSize(256, 256));
+    QCOMPARE(QColor(large.pixel(97, 92)), QColor(0, 255, 0));    // the highlight's centre
+    QCOMPARE(QColor(large.pixel(242, 128)), QColor(0, 0, 255));  // the rim
+    const int drawnBlur = blurredOnTheMiddleRow(large);
+    const int enlargedBlur = blurredOnTheMiddleRow(enlarged.pixmap(QSize(256, 256), 1.0).toImage());
+    QVERIFY2(drawnBlur <= 8 && enlargedBlur > 2 * drawnBlur,
+             qPrintable(QStringLiteral("blurred pixels: drawn %1, enlarged %2")
+                            .arg(drawnBlur)
+                            .arg(enlargedBlur)));
 }
 
 QTEST_MAIN(FrameworkTest)

@@ -177,8 +177,16 @@ TEST(Utf8, TextResultsAreUtf8) {
         {utf8::TipoEntidadCIF(U'b'), "Sociedad de Responsabiliad Limitada"},
         {utf8::TipoEntidadCIF(U'₹'), "Error en primera letra"},
         {utf8::TipoEntidadCIF(U'\0'), "Error en primera letra"},
+        // The routines by today's rules are the face's own.
+        {utf8::ImporteEnPalabras(COleCurrency(21, 100), utf8::kEuros, utf8::Caja::mayusculas),
+         "VEINTIÚN EUROS CON UN CÉNTIMO"},
+        {utf8::NumeroEnPalabras(16), "dieciséis"},
+        {utf8::FechaEnPalabras(COleDateTime(2005, 1, 1)), "uno de enero de dos mil cinco"},
+        {utf8::TipoEntidadCIFActual(U'x'), "Extranjero, ver NIE"},
     };
     for (const auto& c : casos) EXPECT_EQ(c.obtenido, c.esperado);
+    EXPECT_EQ(utf8::LeerImporteEnPalabras("veintiún euros con un céntimo").valor.m_cur, 210100);
+    EXPECT_EQ(utf8::LeerNumeroEnPalabras("dieciséis").valor, 16);
 }
 
 TEST(Utf8, ReadersGiveTheLibrarysAnswer) {

@@ -9,6 +9,7 @@
 
 #include "QtBridge.h"
 #include "Resources.h"
+#include "ScalableIconEngine.h"
 #include "Unicode.h"
 
 namespace {
@@ -115,10 +116,15 @@ HICON CWinApp::LoadIcon(UINT id) const {
     if (auto it = loaded.find(id); it != loaded.end()) return &it->second;
     for (const auto& [iconId, file] : AfxGetResourceTable().icons) {
         if (iconId != id) continue;
-        QIcon icon;
-        for (const QImage& image : AfxReadIconImages(QString::fromUtf8(file)))
-            icon.addPixmap(QPixmap::fromImage(image));
-        if (icon.availableSizes().isEmpty()) return nullptr;
+        // An icon file may have a scalable drawing beside it, the same name
+        // ending in .svg, for the sizes larger than its images.
+        const QString name = QString::fromUtf8(file);
+        const QList<QImage> images = AfxReadIconImages(name);
+        if (images.isEmpty()) return nullptr;
+        const QString scalable =
+            QFileInfo(name).path() + '/' + QFileInfo(name).completeBaseName() + ".svg";
+        QIcon icon(
+            new ScalableIconEngine(images, QFileInfo::exists(scalable) ? scalable : QString()));
         return &loaded.emplace(id, HICON__{icon}).first->second;
     }
     return nullptr;

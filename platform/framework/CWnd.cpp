@@ -211,8 +211,14 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
     HICON& slot = bigIcon ? m_bigIcon : m_smallIcon;
     HICON previous = std::exchange(slot, icon);
     if (m_hWnd) {
-        // The desktop takes one icon with every size it has: the big one's
-        // images and then the small one's.
+        // The desktop takes one icon with every size it has: the one icon
+        // as it is when both are the same (it may draw the large sizes
+        // itself), else the big one's images and then the small one's.
+        if (m_bigIcon == m_smallIcon || !m_bigIcon || !m_smallIcon) {
+            HICON only = m_bigIcon ? m_bigIcon : m_smallIcon;
+            Widget(this)->setWindowIcon(only ? only->icon : QIcon());
+            return previous;
+        }
         QIcon combined;
         for (HICON each : {m_bigIcon, m_smallIcon}) {
             if (!each) continue;

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "CWinApp.h"
+#include "ListOrder.h"
 #include "QtBridge.h"
 #include "ReadOnlyEditAccessible.h"
 #include "Unicode.h"
@@ -396,10 +397,10 @@ void ComboControl::AddEditField() {
 int ComboControl::AddString(const QString& text) {
     int index = count();
     if (m_sorted) {
-        // The platform's order for list items: case-insensitive text order,
-        // a new item after the equal ones ("0", "16", "4", "7").
+        // The platform's order for list items (ListOrder.h): "0", "16", "4", "7".
+        const CString item = FromUnicode(text);
         index = 0;
-        while (index < count() && QString::compare(itemText(index), text, Qt::CaseInsensitive) <= 0)
+        while (index < count() && CompareListItems(FromUnicode(itemText(index)), item) <= 0)
             ++index;
     }
     const int selected = currentIndex();

@@ -16,6 +16,7 @@
 // known in advance.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <iosfwd>
 #include <limits>
@@ -115,8 +116,12 @@ public:
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     // Equality with the bytes of a C string; a null pointer equals "".
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
-    // Order of the bytes taken as unsigned values.
-    friend auto operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
+    // Order of the bytes taken as unsigned values (char_traits<char>::compare
+    // compares as unsigned char); through compare, which every standard
+    // library has, where std::string's own <=> is not in all of them yet.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) {
+        return a.m_text.compare(b.m_text) <=> 0;
+    }
 
 private:
     CString& Append(std::string_view other);

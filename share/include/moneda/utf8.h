@@ -36,6 +36,7 @@
 
 #include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 
 namespace moneda::utf8 {
 
@@ -107,6 +108,25 @@ MONEDA_API std::string FechaEnLetras(COleDateTime fecha);
 MONEDA_API std::string MesEnMayusculas(int mes);
 // The month number of a capital month name ("SEPTIEMBRE" is 9); 0 for any other text.
 MONEDA_API int NumeroDeMes(std::string_view mes);
+
+// ---- Words by today's rules --------------------------------------------------
+//
+// UTF-8 by nature, these are the routines of <moneda/palabras.h> themselves:
+// "veintiún euros con un céntimo", and their reader.
+using moneda::Caja;
+using moneda::ErrorDePalabras;
+using moneda::FechaEnPalabras;
+using moneda::Genero;
+using moneda::ImporteEnPalabras;
+using moneda::kEuros;
+using moneda::kPesetas;
+using moneda::LecturaDePalabras;
+using moneda::LeerImporteEnPalabras;
+using moneda::LeerNumeroEnPalabras;
+using moneda::NombreDeUnidad;
+using moneda::NumeroEnPalabras;
+using moneda::TipoEntidadCIFActual;
+using moneda::Unidades;
 
 // ---- Identifier checks ----------------------------------------------------
 

@@ -1,9 +1,8 @@
-// A rate list of the terminal form: the closed combo box of a dialog
-// template, worked from the keyboard.
+// A rate list of the calculator: the combo box of a dialog template, worked
+// from the keyboard.
 //
 // The items are the template's, in the platform's order for a sorted list
-// (CBS_SORT: ASCII letters compared without case, a new item after the equal
-// ones) or as listed. Nothing is selected at start, so the text is empty.
+// (CBS_SORT, ListOrder.h) or as listed. Nothing is selected at start, so the text is empty.
 //
 //   - Step(+1 / -1), the arrow keys: the next or previous item, stopping at
 //     the ends; from no item, or from a typed text that is no item, the first.
@@ -36,14 +35,17 @@ public:
 
     const CString& Text() const { return m_text; }
     bool Editable() const { return m_editable; }
+    // Whether the next typed character replaces the whole text.
+    bool Replacing() const { return m_replace; }
     const std::vector<CString>& Items() const { return m_items; }
-    int Selection() const { return m_selection; }  // -1 when the text is no item
 
     bool Step(int delta);
     bool First() { return Select(0); }
     bool Last() { return Select(static_cast<int>(m_items.size()) - 1); }
     bool Type(char c);
     bool Erase();
+    // Takes a text that a face's own edit field holds; false when unchanged.
+    bool SetText(const CString& text);
     // Ends a search by typing, so that the next character starts a new one.
     void ForgetTyping() {
         m_typed = CString();

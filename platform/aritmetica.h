@@ -3,9 +3,13 @@
 // interface.
 #pragma once
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -102,6 +106,44 @@ inline Reparto RepartirConAcarreo(std::int64_t cuenta) {
         ++r.unidades;
     }
     return r;
+}
+
+// The bits of a double, for comparing two values exactly (a NaN equals
+// itself, -0.0 differs from 0.0).
+inline std::uint64_t BitsDe(double valor) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &valor, sizeof bits);
+    return bits;
+}
+
+// The value in fixed notation with `decimales` digits after a "." (none
+// and no point for 0), correctly rounded, appended to `out`: 2.5 with 1 gives
+// "2.5", 1e300 with 0 its 301 exact digits. The point is "." whatever locale
+// the process has set. Where the standard library has no std::to_chars for
+// doubles, C's "%.*f" writes the same digits, correctly rounded too, and the
+// locale's decimal point is put back to ".".
+inline void AnadirFijo(std::string& out, double valor, int decimales) {
+    char buffer[400];  // DBL_MAX has 309 whole digits; decimales stays small
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, decimales);
+    out.append(buffer, r.ptr);
+#else
+    const int largo = std::snprintf(buffer, sizeof buffer, "%.*f", decimales, valor);
+    if (largo <= 0) return;
+    std::string_view texto(buffer, static_cast<std::size_t>(largo) < sizeof buffer
+                                       ? static_cast<std::size_t>(largo)
+                                       : sizeof buffer - 1);
+    const char* punto = std::localeconv()->decimal_point;
+    const std::size_t ancho = punto ? std::strlen(punto) : 0;
+    const std::size_t donde = ancho ? texto.find(punto, 0, ancho) : std::string_view::npos;
+    if (donde == std::string_view::npos) {
+        out.append(texto);
+    } else {
+        out.append(texto.substr(0, donde)).push_back('.');
+        out.append(texto.substr(donde + ancho));
+    }
+#endif
 }
 
 }  // namespace moneda_detail
