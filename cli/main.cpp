@@ -21,6 +21,7 @@
 
 #include "Batch.h"
 #include "Output.h"
+#include "StandardStreams.h"
 #include "Subcommand.h"
 #include "SystemErrors.h"
 #include "UsageErrors.h"
@@ -57,7 +58,8 @@ bool LooksLikeBareFraction(std::string_view arg) {
 
 // The arguments for the parser, last first as it takes them, up to the first
 // "--"; those after it go to `values` as they are.
-std::vector<std::string> ParserArguments(int argc, char** argv, std::vector<std::string>& after) {
+std::vector<std::string> ParserArguments(int argc, const char* const* argv,
+                                         std::vector<std::string>& after) {
     std::vector<std::string> before;
     int i = 1;
     for (; i < argc && std::string_view(argv[i]) != "--"; ++i)
@@ -86,6 +88,8 @@ bool WriteOut(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareStandardStreams();
+    const CommandLine commandLine(argc, argv);
     CLI::App app{
         "Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en\n"
         "letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y "
@@ -127,7 +131,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> afterMark;
-    std::vector<std::string> arguments = ParserArguments(argc, argv, afterMark);
+    std::vector<std::string> arguments = ParserArguments(commandLine.Count(), commandLine.Values(), afterMark);
     try {
         app.parse(arguments);
     } catch (const CLI::ParseError& e) {

@@ -2,8 +2,6 @@
 // arguments and standard input, checked on its standard output, its messages
 // and its exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,48 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "environment.h"
 #include <moneda/moneda.h>
 
 namespace {
 
-struct Outcome {
-    std::string out, err;
-    int status = -1;
-};
+using Outcome = testenv::ProcessResult;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the program with `args`, feeding it `input`; files stand between the
-// two processes, so no pipe can fill up and block either.
+// Runs the program with `args`, feeding it `input`.
 Outcome Moneda(const std::vector<std::string>& args, const std::string& input = "") {
-    char dir[] = "/tmp/moneda-cli-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
-                      err = std::string(dir) + "/err";
-    std::ofstream(in, std::ios::binary) << input;
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
-            !freopen(err.c_str(), "wb", stderr))
-            _exit(127);
-        std::vector<char*> argv{const_cast<char*>(MONEDA_CLI_PATH)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(MONEDA_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    Outcome run{ReadFile(out), ReadFile(err),
-                WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
-    std::remove(in.c_str()), std::remove(out.c_str()), std::remove(err.c_str()), rmdir(dir);
-    return run;
+    return testenv::Run(MONEDA_CLI_PATH, args, input);
 }
 
 struct Case {
@@ -608,6 +574,19 @@ TEST(MonedaCli, Streaming) {
         {{"cif"}, "", "", 0},
         {{"cif"}, "A12345674", valid, 0},
         {{"cif"}, "A12345674\r\nA12345674\r\n", valid + valid, 0},
+        // Ctrl-Z is an ordinary byte, on Windows too: the lines holding it are
+        // checked with it, and the lines after it are answered.
+        {{"cif"},
+         "A12345674\r\n\x1A\r\nA12345674\x1A\r\nA12345674\r\n",
+         valid + "inv\xC3\xA1lido\tError en primera letra\n" +
+             "inv\xC3\xA1lido\tSociedad An\xC3\xB3nima\n" + valid,
+         1},
+        // Arguments beyond ASCII arrive in UTF-8, whatever the system's code page.
+        {{"importe", "12,50 \xE2\x82\xAC", "1,5 \xC3\xB1"},
+         "",
+         "doce Euros con cincuenta c\xC3\xA9ntimos\n\n",
+         1,
+         {"moneda: argumento 2: importe ilegible"}},
         {{"cif"},
          "\xEF\xBB\xBF"
          "A12345674\n",
