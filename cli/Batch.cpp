@@ -9,6 +9,7 @@
 
 #include "LineReader.h"
 #include "Output.h"
+#include "SystemErrors.h"
 #include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
 
@@ -150,7 +151,8 @@ private:
 
 int Finish(const Answerer& answerer, Output& out) {
     if (!out.Flush()) {
-        std::fprintf(stderr, "moneda: no se pudo escribir la salida: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "moneda: no se pudo escribir la salida: %s\n",
+                     SystemErrorText(out.Errno()));
         return kExitSomeBadOrInvalid;
     }
     return answerer.Status();
@@ -177,7 +179,7 @@ int AnswerStream(const Subcommand& subcommand, int fd, const BatchOptions& optio
         if (result == LineReader::Result::end) break;
         if (result == LineReader::Result::error) {
             std::fprintf(stderr, "moneda: error al leer la entrada: %s\n",
-                         std::strerror(reader.Errno()));
+                         SystemErrorText(reader.Errno()));
             out.Flush();
             return kExitSomeBadOrInvalid;
         }

@@ -36,7 +36,8 @@ bool LineReader::Fill() {
 
 void LineReader::Keep(const char* bytes, std::size_t count, bool& tooLong) {
     if (tooLong) return;
-    if (m_long.size() + count > kMaxLine) {
+    // One byte more than a line may hold: the "\r" that may end it.
+    if (m_long.size() + count > kMaxLine + 1) {
         tooLong = true;
         std::string().swap(m_long);  // give the memory back at once
         return;
@@ -65,14 +66,13 @@ LineReader::Result LineReader::Next(std::string_view& line) {
         const auto length = static_cast<std::size_t>(newline - from);
         m_begin += length + 1;
         if (m_long.empty() && !tooLong) {  // the whole line lies in the block: no copy
-            if (length > kMaxLine) return Result::tooLong;
             line = WithoutCarriageReturn({from, length});
-            return Result::line;
+            return line.size() > kMaxLine ? Result::tooLong : Result::line;
         }
         Keep(from, length, tooLong);
         break;
     }
     if (tooLong) return Result::tooLong;
     line = WithoutCarriageReturn(m_long);
-    return Result::line;
+    return line.size() > kMaxLine ? Result::tooLong : Result::line;
 }

@@ -2,8 +2,9 @@
 //
 // A line ends at "\n"; a "\r" before it is dropped (files written on Windows),
 // and the last line needs no end. Memory is bounded whatever the input: a line
-// longer than kMaxLine bytes is skipped to its end, its bytes never held, and
-// reported as too long. Zero bytes are ordinary bytes.
+// longer than kMaxLine bytes (not counting that "\r") is skipped to its end,
+// its bytes never held, and reported as too long. Zero bytes are ordinary
+// bytes.
 #pragma once
 
 #include <cstddef>

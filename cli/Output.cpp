@@ -111,7 +111,7 @@ bool Output::Flush() {
         if (n >= 0)
             written += static_cast<std::size_t>(n);
         else if (errno != EINTR)
-            m_failed = true;
+            m_failed = true, m_errno = errno;
     }
     m_used = 0;
     return !m_failed;

@@ -41,6 +41,7 @@ public:
     void EndLine();
     bool Flush();
     bool Failed() const { return m_failed; }
+    int Errno() const { return m_errno; }  // of the failed write
 
 private:
     // Space for `count` more bytes at the end of the output.
@@ -53,6 +54,7 @@ private:
     int m_fd;
     bool m_flushEachLine;
     bool m_failed = false;
+    int m_errno = 0;
     std::string m_buffer;  // its whole size is room; the first m_used bytes are output
     std::size_t m_used = 0;
     std::string m_scratch;

@@ -56,31 +56,65 @@ bool SpellsZero(std::string_view s) {
     return zero;
 }
 
+// "0,00004", "-.00001", "(0.000,00002 €)": a sign or an opening parenthesis,
+// zeros and group points, one decimal separator and decimals, then a euro
+// sign or closing parenthesis. Only called for a text the library read as
+// zero, so the decimals are known to round away.
+bool SpellsTinyAmount(std::string_view s) {
+    const auto skip = [&s](std::string_view set) {
+        while (!s.empty() && set.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+    };
+    skip(" \t\xA0");
+    if (!s.empty() && (s.front() == '-' || s.front() == '+' || s.front() == '('))
+        s.remove_prefix(1);
+    skip(" \t\xA0\x80");
+    const std::size_t comma = s.rfind(','), point = s.rfind('.');
+    const std::size_t separator = comma != std::string_view::npos ? comma : point;
+    if (separator == std::string_view::npos) return false;
+    if (s.substr(0, separator).find_first_not_of("0.") != std::string_view::npos) return false;
+    s.remove_prefix(separator + 1);
+    if (TakeDigits(s) == 0) return false;
+    skip(
+        " \t\xA0\x80"
+        "EURuer)");
+    return s.empty();
+}
+
+// A rate's digits, whole and decimals, within 0 to 100 (below 100 for a
+// withholding).
+bool RateInRange(std::string_view whole, std::string_view decimals, bool withholding) {
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    if (whole.size() < 3) return true;
+    if (whole.size() > 3 || whole > "100" || withholding) return false;
+    return decimals.find_first_not_of('0') == std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<COleCurrency> ReadAmount(const CString& text) {
     const COleCurrency amount = TextoAMoneda(text);
-    if (amount.m_cur == 0 && !SpellsZero(text.View())) return std::nullopt;
+    if (amount.m_cur == 0 && !SpellsZero(text.View()) && !SpellsTinyAmount(text.View()))
+        return std::nullopt;
     return amount;
 }
 
-std::optional<CString> ReadRate(const CString& text) {
+std::optional<CString> ReadRate(const CString& text, bool withholding) {
     std::string_view s = Trimmed(text.View());
     if (!s.empty() && s.back() == '%') s = Trimmed(s.substr(0, s.size() - 1));
     if (s.empty()) return CString("0");
-    std::string rate;
-    if (s.front() == '-') rate += '-', s.remove_prefix(1);
-    const std::string_view whole = s;
+    const std::string_view all = s;
     if (TakeDigits(s) == 0) return std::nullopt;
-    rate.append(whole.substr(0, whole.size() - s.size()));
+    const std::string_view whole = all.substr(0, all.size() - s.size());
+    std::string_view decimals;
     if (!s.empty() && (s.front() == ',' || s.front() == '.')) {
         s.remove_prefix(1);
-        const std::string_view decimals = s;
+        const std::string_view after = s;
         if (TakeDigits(s) == 0) return std::nullopt;
-        rate += ',';
-        rate.append(decimals.substr(0, decimals.size() - s.size()));
+        decimals = after.substr(0, after.size() - s.size());
     }
-    if (!s.empty()) return std::nullopt;
+    if (!s.empty() || !RateInRange(whole, decimals, withholding)) return std::nullopt;
+    std::string rate(whole);
+    if (!decimals.empty()) rate.append(",").append(decimals);
     return CString(std::move(rate));
 }
 

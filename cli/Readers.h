@@ -18,13 +18,24 @@
 
 // The amount as TextoAMoneda reads it, or nothing when it reads zero from a
 // text that does not spell a zero (unreadable or out of range): a zero is
-// only digits "0" with blanks, separators, a sign, parentheses and the euro.
+// digits "0" with blanks, separators, a sign, parentheses and the euro, or an
+// amount whose only other digits are decimals too small to reach the
+// ten-thousandth ("0,00004"), which rounds to zero.
 std::optional<COleCurrency> ReadAmount(const CString& text);
 
-// A rate: blanks, an optional "-", digits, at most one decimal separator ("," or
-// a lone ".") with digits after it, an optional "%". Returned with a decimal
-// comma, as the library reads it; an empty text is the rate 0.
-std::optional<CString> ReadRate(const CString& text);
+// A rate in per cent, from 0 to 100: blanks, digits, at most one decimal
+// separator ("," or a lone ".") with digits after it, an optional "%".
+// Returned with a decimal comma, as the library reads it; an empty text is the
+// rate 0. A negative rate has no use in an invoice (a withholding is already
+// deducted as a positive rate) and is refused. A `withholding` stays below
+// 100: one of the whole total leaves no base to work back to.
+std::optional<CString> ReadRate(const CString& text, bool withholding = false);
+
+// What the rates accept, for their messages: IVA and RE, then IRPF.
+inline constexpr const char* kRateExpected =
+    "se espera un tanto por ciento de 0 a 100, como 21, 5,2 o 1.75";
+inline constexpr const char* kWithholdingExpected =
+    "se espera un tanto por ciento de 0 a menos de 100, como 15 o 7,5";
 
 // A whole number: an optional sign, then digits, or groups of three digits
 // joined by "." ("1.000.000"). Nothing beyond the 64-bit range, whose most

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,22 +18,25 @@
 #include "RoundedBreakdown.h"
 #include "Subcommand.h"
 #include "Words.h"
+#include "aritmetica.h"
 #include <moneda/moneda.h>
 
 namespace {
+
+using moneda_detail::Magnitud;
 
 // A count of ten-thousandths rounded to a multiple of `step`, half away from
 // zero, in units of `step`.
 std::int64_t RoundCount(std::int64_t count, std::int64_t step) {
     std::int64_t q = count / step;
     const std::int64_t r = count % step;
-    if (Magnitude(r) * 2 >= step) q += count < 0 ? -1 : 1;
+    if (Magnitud(r) * 2 >= static_cast<std::uint64_t>(step)) q += count < 0 ? -1 : 1;
     return q;
 }
 
 std::int64_t PesetasToCents(std::int64_t pesetas) {
     CImporte importe;
-    importe.AsignarPesetas(static_cast<std::int32_t>(Magnitude(pesetas)));
+    importe.AsignarPesetas(static_cast<std::int32_t>(Magnitud(pesetas)));
     return pesetas < 0 ? -std::int64_t{importe.Centimos()} : importe.Centimos();
 }
 
@@ -44,6 +48,37 @@ void Assign(std::array<std::string, Answer::kMaxValues>& values,
 }
 
 constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
+
+// The options' values are checked while the options are parsed, before any
+// value is answered; a bad one is a usage error naming the option and the
+// value ("moneda: --iva: valor no admitido «abc»: ...").
+std::string NotAdmitted(const std::string& value, const std::string& expected) {
+    return "valor no admitido «" + value + "»: " + expected;
+}
+
+CLI::Validator RateCheck(bool withholding = false) {
+    return CLI::Validator(
+        [withholding](std::string& value) {
+            if (ReadRate(CString(value), withholding)) return std::string();
+            return NotAdmitted(value, withholding ? kWithholdingExpected : kRateExpected);
+        },
+        "");
+}
+
+// One of the names, in either case.
+template <std::size_t N>
+CLI::Validator NameCheck(const std::array<const char*, N>& names) {
+    std::string expected = "se espera ";
+    for (std::size_t i = 0; i < N; ++i)
+        expected += std::string(i == 0 ? "" : i + 1 == N ? " o " : ", ") + names[i];
+    return CLI::Validator(
+        [names, expected](std::string& value) {
+            for (const char* name : names)
+                if (CLI::detail::to_lower(value) == name) return std::string();
+            return NotAdmitted(value, expected);
+        },
+        "");
+}
 
 // ---- desglose ---------------------------------------------------------------
 
@@ -75,13 +110,16 @@ public:
     void AddOptions(CLI::App& app) override {
         app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")
             ->type_name("R")
+            ->check(RateCheck())
             ->capture_default_str();
         app.add_option("--re", m_rates[1],
                        "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
             ->type_name("R")
+            ->check(RateCheck())
             ->capture_default_str();
         app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")
             ->type_name("R")
+            ->check(RateCheck(true))
             ->capture_default_str();
         auto* base =
             app.add_flag("--base", m_fromBase,
@@ -102,7 +140,7 @@ public:
         const CString* rates[3];
         for (std::size_t i = 0; i < 3; ++i) {
             if (i + 1 < fields.size()) {
-                std::optional<CString> read = ReadRate(fields[i + 1]);
+                std::optional<CString> read = ReadRate(fields[i + 1], i == 2);
                 if (!read) return answer.Fail(RateError(i));
                 m_lineRates[i] = std::move(*read);
                 rates[i] = &m_lineRates[i];
@@ -142,13 +180,15 @@ public:
 private:
     static std::string RateError(std::size_t i) {
         static constexpr const char* kRateNames[3] = {"IVA", "RE", "IRPF"};
-        return std::string("tipo de ") + kRateNames[i] + " ilegible";
+        return std::string("tipo de ") + kRateNames[i] +
+               " ilegible o fuera de rango: " + (i == 2 ? kWithholdingExpected : kRateExpected);
     }
 
     // The rate given as an option, read once for the whole batch.
     const std::optional<CString>& OptionRate(std::size_t i) const {
         if (!m_optionRatesRead) {
-            for (std::size_t k = 0; k < 3; ++k) m_optionRates[k] = ReadRate(CString(m_rates[k]));
+            for (std::size_t k = 0; k < 3; ++k)
+                m_optionRates[k] = ReadRate(CString(m_rates[k]), k == 2);
             m_optionRatesRead = true;
         }
         return m_optionRates[i];
@@ -198,7 +238,7 @@ public:
             answer.values[0] = EnteroATexto(EurosToPesetas(cents), 1, 10).View();
         } else if (m_toEuros) {
             const std::int64_t pesetas = RoundCount(amount->m_cur, 10000);
-            if (Magnitude(pesetas) > std::numeric_limits<std::int32_t>::max())
+            if (Magnitud(pesetas) > std::numeric_limits<std::int32_t>::max())
                 return answer.Fail("fuera del rango de las pesetas");
             MonedaATexto(COleCurrency::FromCount(PesetasToCents(pesetas) * 100), answer.values[0]);
         } else {

@@ -262,7 +262,7 @@ Ejemplos:
         if (!m_compatible)
             return moneda::ImporteEnPalabras(COleCurrency(EurosToPesetas(cents), 0),
                                              moneda::kPesetas, m_case.Caja(), answer.values[0]);
-        const CImporte magnitude(static_cast<std::int32_t>(Magnitude(cents)));
+        const CImporte magnitude(static_cast<std::int32_t>(moneda_detail::Magnitud(cents)));
         if (cents < 0 && magnitude.Pesetas() != 0) answer.values[0] = " menos";
         magnitude.PesetasEnLetras(m_case.LibraryCode(), answer.values[0]);
     }

@@ -6,17 +6,25 @@
 // With values on the command line, each is answered on a line of its own;
 // with none, the lines of standard input are. Exit status: 0 when every value
 // was answered (and every check valid), 1 when a check was invalid or a value
-// bad, 2 for a usage error.
+// bad, 2 for a usage error (every option value is checked before any value is
+// answered). "--" ends the options wherever it stands: all after it are
+// values.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Batch.h"
+#include "Output.h"
+#include "StandardStreams.h"
 #include "Subcommand.h"
+#include "SystemErrors.h"
+#include "UsageErrors.h"
 
 namespace {
 
@@ -34,12 +42,54 @@ void SpanishLabels(CLI::App& app) {
 }
 
 std::string UsageError(const CLI::App*, const CLI::Error& e) {
-    return std::string("moneda: ") + e.what() + "\nPrueba «moneda --help».\n";
+    return "moneda: " + UsageErrorText(e) + "\nPrueba «moneda --help».\n";
+}
+
+// A negative amount written without its leading zero ("-.5", "-,5") looks
+// like an option to the parser. Such an argument is handed over behind a
+// blank, which the parser takes for a value, and the blank is taken off
+// again after parsing. Arguments that already begin with blanks before such
+// an amount get one more, so that taking one off gives every argument back.
+bool LooksLikeBareFraction(std::string_view arg) {
+    while (!arg.empty() && arg.front() == ' ') arg.remove_prefix(1);
+    return arg.size() >= 3 && arg[0] == '-' && (arg[1] == '.' || arg[1] == ',') && arg[2] >= '0' &&
+           arg[2] <= '9';
+}
+
+// The arguments for the parser, last first as it takes them, up to the first
+// "--"; those after it go to `values` as they are.
+std::vector<std::string> ParserArguments(int argc, const char* const* argv,
+                                         std::vector<std::string>& after) {
+    std::vector<std::string> before;
+    int i = 1;
+    for (; i < argc && std::string_view(argv[i]) != "--"; ++i)
+        before.push_back(LooksLikeBareFraction(argv[i]) ? std::string(" ") + argv[i] : argv[i]);
+    for (++i; i < argc; ++i) after.emplace_back(argv[i]);
+    return {before.rbegin(), before.rend()};
+}
+
+void TakeOffHidingBlanks(std::vector<std::string>& values) {
+    for (std::string& value : values)
+        if (!value.empty() && value.front() == ' ' && LooksLikeBareFraction(value))
+            value.erase(0, 1);
+}
+
+// Help, the version or nothing, written out with the write checked: help that
+// cannot be written is an error like any answer that cannot.
+bool WriteOut(std::string_view text) {
+    Output out(STDOUT_FILENO, false);
+    out.Append(text);
+    if (out.Flush()) return true;
+    std::fprintf(stderr, "moneda: no se pudo escribir la salida: %s\n",
+                 SystemErrorText(out.Errno()));
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareStandardStreams();
+    const CommandLine commandLine(argc, argv);
     CLI::App app{
         "Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en\n"
         "letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y "
@@ -80,11 +130,19 @@ int main(int argc, char** argv) {
             ->group("Valores");
     }
 
+    std::vector<std::string> afterMark;
+    std::vector<std::string> arguments = ParserArguments(commandLine.Count(), commandLine.Values(), afterMark);
     try {
-        app.parse(argc, argv);
+        app.parse(arguments);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? kExitAllGood : kExitUsage;
+        std::ostringstream out, err;
+        const int status = app.exit(e, out, err);
+        std::fputs(err.str().c_str(), stderr);
+        if (!WriteOut(out.str())) return kExitSomeBadOrInvalid;
+        return status == 0 ? kExitAllGood : kExitUsage;
     }
+    TakeOffHidingBlanks(values);
+    values.insert(values.end(), afterMark.begin(), afterMark.end());
 
     for (const auto& subcommand : subcommands) {
         if (!app.got_subcommand(subcommand->Name())) continue;

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Wide = __int128;
-
 bool FitsCurrency(Wide count) {
     return count >= std::numeric_limits<std::int64_t>::min() &&
            count <= std::numeric_limits<std::int64_t>::max();

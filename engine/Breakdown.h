@@ -15,6 +15,10 @@
 
 #include <moneda/CString.h>
 
+// The engine's intermediate arithmetic: products of amounts in
+// ten-thousandths and rates in hundredths overflow 64 bits, never 128.
+using Wide = __int128;
+
 struct Breakdown {
     CString base, iva, re, irpf;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "HelpText.h"
+#include "Texts.h"
 #include "resource.h"
 
 namespace {

@@ -7,8 +7,6 @@
 
 namespace {
 
-using Wide = __int128;
-
 // Cents that MonedaATexto can show: cents * 100 must fit the 64-bit count.
 constexpr std::int64_t kMaxCents = std::numeric_limits<std::int64_t>::max() / 100;
 

@@ -5,7 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "RegionalSettings.h"
 #include "aritmetica.h"
+#include <moneda/Codepage1252.h>
 
 namespace {
 
@@ -336,8 +338,39 @@ bool ConventionsForLcid(LCID lcid, NumberConventions& out) {
     return false;
 }
 
+bool ConventionsForSeparators(std::u16string_view decimal, std::u16string_view grouping,
+                              NumberConventions& out) {
+    // One character of the code page, none that the reader gives a meaning
+    // of its own (a digit, a sign, a parenthesis, the euro sign).
+    const auto separator = [](std::u16string_view text, bool blankAllowed, char& c) {
+        if (text.size() != 1) return false;
+        const char32_t u = text[0];
+        if (u == U' ' || u == U'\u00A0' || u == U'\u202F' || u == U'\u2009') {
+            c = ' ';
+            return blankAllowed;
+        }
+        if (u < 0x20 || u == 0x7F || (u >= U'0' && u <= U'9') || u == U'\u20AC') return false;
+        if (u == U'+' || u == U'-' || u == U'(' || u == U')' || u == U'\t') return false;
+        return UnicodeACp1252(u, c);
+    };
+    NumberConventions read;
+    if (!separator(decimal, false, read.decimal) || !separator(grouping, true, read.grouping) ||
+        read.decimal == read.grouping)
+        return false;
+    out = read;
+    return true;
+}
+
 NumberConventions UserConventions() {
-    static const NumberConventions user = ConventionsForLocaleName(LocaleNameFromEnvironment());
+    static const NumberConventions user = [] {
+        const std::string_view name = LocaleNameFromEnvironment();
+        std::u16string decimal, grouping;
+        NumberConventions regional;
+        if (name.empty() && UserRegionalSeparators(decimal, grouping) &&
+            ConventionsForSeparators(decimal, grouping, regional))
+            return regional;
+        return ConventionsForLocaleName(name);
+    }();
     return user;
 }
 

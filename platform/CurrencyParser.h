@@ -65,8 +65,19 @@ MONEDA_API NumberConventions ConventionsForLocaleName(std::string_view name);
 // The separators of a Windows locale id; false for an id we do not know.
 MONEDA_API bool ConventionsForLcid(LCID lcid, NumberConventions& out);
 
-// The user's separators, resolved once from LC_ALL, then LC_MONETARY, then
-// LANG, the first that is set and not empty.
+// The separators a system's regional settings give as texts (UTF-16, as
+// Windows gives them), when they can stand as conventions: each one character
+// that code page 1252 holds, neither a digit nor a control character, the two
+// different, the decimal one no blank. A blank grouping (the space, the
+// no-break space, the narrow and the thin no-break space) becomes ' '.
+// False, with `out` unchanged, for any other.
+MONEDA_API bool ConventionsForSeparators(std::u16string_view decimal, std::u16string_view grouping,
+                                         NumberConventions& out);
+
+// The user's separators, resolved once: from LC_ALL, then LC_MONETARY, then
+// LANG, the first that is set and not empty; with none set, from the system's
+// regional settings where it has them (Windows: the user default locale's
+// decimal and thousands separators); otherwise Spanish ones.
 MONEDA_API NumberConventions UserConventions();
 
 // Reads `text` under `conventions`: S_OK with `count` set, or one of the two

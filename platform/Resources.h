@@ -57,6 +57,25 @@ struct ResourceTable {
     std::vector<std::pair<UINT, const char*>> icons;    // id and the file of an ICO image
 };
 
+// The platform's own texts (the system menu's items, the message boxes'
+// buttons), which the application's string table supplies beside its own, in
+// its language; an id the table lacks reads as "".
+enum : UINT {
+    IDS_SC_RESTORE = 0xEF00,
+    IDS_SC_MOVE,
+    IDS_SC_SIZE,
+    IDS_SC_MINIMIZE,
+    IDS_SC_MAXIMIZE,
+    IDS_SC_CLOSE,
+    IDS_BUTTON_OK,
+    IDS_BUTTON_CANCEL,
+    IDS_BUTTON_ABORT,
+    IDS_BUTTON_RETRY,
+    IDS_BUTTON_IGNORE,
+    IDS_BUTTON_YES,
+    IDS_BUTTON_NO,
+};
+
 // Defined by the application's resources.
 const ResourceTable& AfxGetResourceTable();
 

@@ -22,7 +22,8 @@ namespace moneda_detail {
 // Pesetas per euro. CImporte converts at the exact rate; the amount texts
 // multiply and divide by its whole part, because the currency type's
 // arithmetic takes 32-bit integers.
-constexpr double kPesetasPorEuro = 166.386;
+constexpr std::int64_t kMilesimasDePesetaPorEuro = 166386;
+constexpr double kPesetasPorEuro = kMilesimasDePesetaPorEuro / 1000.0;
 constexpr std::int32_t kPesetasPorEuroEnteras = 166;
 
 // A double truncated toward zero into a signed 32-bit integer. A value that

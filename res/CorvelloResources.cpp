@@ -5,6 +5,7 @@
 // units; each control row reads: id, kind, text, x, y, width, height, styles,
 // extended styles, list items. Every control is a visible child window.
 #include "Resources.h"
+#include "Texts.h"
 #include "resource.h"
 
 namespace {
@@ -58,7 +59,7 @@ const DialogTemplate kAbout{
         {IDC_STATIC, K::Icon, nullptr, 11, 17, 20, 20, SS_ICON, 0, {}, IDR_MAINFRAME, "Icono de Morvane"},
         {IDC_STATIC, K::Static, "Morvane 1.0", 37, 10, 119, 8, SS_LEFT | SS_NOPREFIX | WS_GROUP},
         {IDC_STATIC, K::Static, "Copyright \xA9 2026 Software Brezo", 37, 23, 119, 8, SS_LEFT | WS_GROUP},
-        {IDOK, K::PushButton, "Aceptar", 160, 7, 32, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+        {IDOK, K::PushButton, kTextOk, 160, 7, 32, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
         {IDC_STATIC, K::Static,
          "Morvane, permite calcular la base de, IVA, RE y IPRF, permitiendo un facil desglose.",
          16, 64, 166, 24, SS_LEFT | WS_GROUP},
@@ -84,7 +85,22 @@ const DialogTemplate kAbout{
 
 const ResourceTable kResources{
     {kMain, kAbout},
-    {{IDS_ABOUTBOX, "Acerca de Corvello"}},
+    {
+        {IDS_ABOUTBOX, kTextAboutMenu},
+        {IDS_BUTTON_OK, kTextOk},
+        {IDS_BUTTON_CANCEL, kTextCancel},
+        {IDS_BUTTON_ABORT, kTextAbort},
+        {IDS_BUTTON_RETRY, kTextRetry},
+        {IDS_BUTTON_IGNORE, kTextIgnore},
+        {IDS_BUTTON_YES, kTextYes},
+        {IDS_BUTTON_NO, kTextNo},
+        {IDS_SC_RESTORE, kTextRestore},
+        {IDS_SC_MOVE, kTextMove},
+        {IDS_SC_SIZE, kTextSize},
+        {IDS_SC_MINIMIZE, kTextMinimize},
+        {IDS_SC_MAXIMIZE, kTextMaximize},
+        {IDS_SC_CLOSE, kTextClose},
+    },
     {
         {IDB_BANNER, ":/res/bitmap131.bmp"},
         {IDB_HELP, ":/res/bitmap135.bmp"},

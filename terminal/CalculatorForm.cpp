@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "KeyReader.h"
 #include "StoredTexts.h"
+#include "Texts.h"
 #include "resource.h"
 #include <moneda/moneda.h>
 
@@ -14,14 +16,6 @@ namespace {
 
 constexpr wint_t kCtrlC = 3;
 constexpr wint_t kEscape = 27;
-
-// Texts of the terminal form's own, code page 1252.
-constexpr const char* kCalculatorHint =
-    "Tab: campo  Flechas: tipo  ?/F1: ayuda  F2: %s  Intro/Esc: salir";
-constexpr const char* kAboutHint = "Flechas: desplazar  Intro/Esc: volver";
-constexpr const char* kHelpHint = "Intro/Esc: volver";
-constexpr const char* kTooSmall = "El terminal es demasiado peque\xF1o: %dx%d; hacen falta %dx%d.";
-constexpr const char* kOkCaption = "Aceptar";
 
 const DialogTemplate& TemplateOrDie(UINT id) {
     // The resources are linked into the program: a missing template is a
@@ -94,13 +88,10 @@ CalculatorForm::~CalculatorForm() {
 }
 
 void CalculatorForm::Run() {
+    KeyReader keys;
     Draw();
-    for (;;) {
-        wint_t key = 0;
-        const int kind = get_wch(&key);
-        // No key can come any more (the terminal is gone): leave.
-        if (kind == ERR) return;
-        if (!HandleKey(kind, key)) return;
+    for (KeyEvent key{}; keys.Next(key);) {
+        if (!HandleKey(key.kind, key.key)) return;
         Draw();
     }
 }
@@ -281,7 +272,7 @@ void CalculatorForm::DrawMessageBox(const std::vector<CString>& lines) {
     m_painter.Frame(box, 0, 0, rows, cols, CString(m_appName.c_str()), m_palette.frame);
     int row = 2;
     for (const CString& line : lines) m_painter.Text(box, row++, 2, line, width, A_NORMAL);
-    const CString ok = CString(' ') + kOkCaption + CString(' ');
+    const CString ok = CString(' ') + AfxLoadString(IDS_BUTTON_OK) + CString(' ');
     m_painter.Text(box, rows - 2, (cols - ok.GetLength()) / 2, ok, ok.GetLength(), m_palette.focus);
     wnoutrefresh(box);
     delwin(box);

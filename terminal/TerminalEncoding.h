@@ -1,6 +1,6 @@
-// The terminal's encoding, from the locale's codeset (nl_langinfo(CODESET),
-// after setlocale(LC_ALL, "")): how a code page 1252 text is written to the
-// terminal and how a typed character is read back into the code page.
+// The terminal's encoding, from the codeset of the current LC_CTYPE
+// (nl_langinfo(CODESET); the program sets only that category): how a code page 1252 text is written
+// to the terminal and how a typed character is read back into the code page.
 //
 // Every code page byte takes one column. A UTF-8 terminal gets the byte's
 // character in UTF-8; any other codeset gets the character where the codeset

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Texts.h"
+
 namespace {
 
 // What the signal handlers restore; written once, before they are installed.
@@ -18,6 +20,12 @@ std::size_t g_resetLength = 0;
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                             SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
+
+// The handlers found when the session opened (the default ones, or a
+// sanitizer's), put back when it closes and taken by a signal after the
+// terminal is restored, so their own report and exit still happen.
+struct sigaction g_previous[kSignalCount];
 
 void AppendCapability(const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
@@ -29,7 +37,10 @@ void AppendCapability(const char* name) {
 }
 
 // Only async-signal-safe calls: the saved modes, the reset sequences, then
-// the signal's own course.
+// the signal's own course under the handler that was there before. The
+// signal is blocked while this runs, so the one raised here is taken by that
+// handler as soon as this returns; a fault that was not sent (a real SIGSEGV)
+// happens again on return and goes to it too.
 void RestoreTerminal(int signal) {
     if (g_haveModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
     if (g_resetLength > 0) {
@@ -37,17 +48,41 @@ void RestoreTerminal(int signal) {
         (void)written;
     }
     if (signal == SIGINT) _exit(0);
-    std::signal(signal, SIG_DFL);
+    for (std::size_t i = 0; i < kSignalCount; ++i)
+        if (kSignals[i] == signal) sigaction(signal, &g_previous[i], nullptr);
     raise(signal);
 }
 
-void InstallHandlers(void (*handler)(int)) {
-    for (int signal : kSignals) {
+void InstallHandlers() {
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
         struct sigaction action {};
-        action.sa_handler = handler;
+        action.sa_handler = RestoreTerminal;
         sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, nullptr);
+        sigaction(kSignals[i], &action, &g_previous[i]);
     }
+}
+
+void RestoreHandlers() {
+    for (std::size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
+}
+
+std::string Naming(const char* pattern, const std::string& value) {
+    std::string text(pattern);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+// Whether the terminal of that kind can put the cursor anywhere (terminfo's
+// "cup"); one that cannot, such as "dumb", would show only the last line.
+// True when the kind is unknown: newterm then says so.
+bool CanAddressCursor(const char* term) {
+    int status = 0;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) return true;
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    const bool can = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    return can;
 }
 
 Palette ColourPalette() {
@@ -78,18 +113,27 @@ Palette ColourPalette() {
 
 std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        error = "standard input and output must be a terminal";
+        error = kNoTerminal;
         return nullptr;
     }
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') {
-        error = "TERM is not set, so the terminal's kind is unknown";
+        error = kNoTermVariable;
+        return nullptr;
+    }
+    if (!CanAddressCursor(term)) {
+        error = Naming(kNoCursorAddressing, term);
         return nullptr;
     }
     g_haveModes = tcgetattr(STDIN_FILENO, &g_savedModes) == 0;
+    // Installed before ncurses starts, so that the handlers saved are the
+    // program's own (the defaults, or a sanitizer's), not the ones ncurses
+    // puts where it finds the defaults.
+    InstallHandlers();
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
-        error = std::string("ncurses knows no terminal of the kind '") + term + "'";
+        RestoreHandlers();
+        error = Naming(kUnknownTerminal, term);
         return nullptr;
     }
     std::unique_ptr<TerminalSession> session(new TerminalSession(screen));
@@ -101,19 +145,21 @@ TerminalSession::TerminalSession(SCREEN* screen) : m_screen(screen) {
     AppendCapability("cnorm");
     AppendCapability("rmkx");
     AppendCapability("rmcup");
-    InstallHandlers(RestoreTerminal);
 
     raw();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    set_escdelay(25);
+    // The keys are decoded from the raw bytes (KeyReader), so that a
+    // sequence ncurses does not know is never taken for Escape. Meta mode is
+    // left as it is: switching it on (xterm's smm) would make Alt set the
+    // eighth bit, and Alt+x would type a letter.
+    keypad(stdscr, FALSE);
     const char* noColour = std::getenv("NO_COLOR");
     if (has_colors() && (noColour == nullptr || *noColour == '\0')) m_palette = ColourPalette();
 }
 
 TerminalSession::~TerminalSession() {
     endwin();
-    InstallHandlers(SIG_DFL);
+    RestoreHandlers();
     delscreen(m_screen);
 }

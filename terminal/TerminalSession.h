@@ -1,7 +1,8 @@
 // The terminal in full-screen mode for the life of one object: ncurses over
 // standard input and output, raw keys (Ctrl+C arrives as a key), no echo,
-// function keys decoded, a short wait after Escape, colours where the
-// terminal has them (and NO_COLOR is not set).
+// eight-bit input left undecoded for KeyReader, colours where the terminal
+// has them (and NO_COLOR is not set). A terminal that cannot address the
+// cursor (TERM=dumb) is refused, as an unknown one is.
 //
 // The terminal is given back on every way out: the destructor ends the
 // full-screen mode, and from the moment the session opens, SIGINT, SIGTERM,
@@ -32,8 +33,9 @@ struct Palette {
 
 class TerminalSession {
 public:
-    // nullptr, with the reason in `error`, when standard input and output are
-    // not a terminal or ncurses knows no terminal of that TERM.
+    // nullptr, with the reason in `error` (code page 1252), when standard
+    // input and output are not a terminal, ncurses knows no terminal of that
+    // TERM, or that terminal cannot address the cursor.
     static std::unique_ptr<TerminalSession> Open(std::string& error);
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;

@@ -2,15 +2,18 @@
 // same dialog templates as the window and computing through the same
 // breakdown. Takes no arguments; ends with status 0 when the user leaves, 1
 // when there is no terminal to draw on, 2 on an argument.
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "CalculatorForm.h"
 #include "TerminalEncoding.h"
 #include "TerminalSession.h"
+#include "Texts.h"
 
 namespace {
 
@@ -37,25 +40,35 @@ void SetLocaleFromEnvironment() {
     }
 }
 
+// A message in the terminal's encoding, line by line (Encode shows a control
+// byte, such as the line end, as "?").
+std::string EncodeLines(const TerminalEncoding& encoding, std::string_view text) {
+    std::string encoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        encoded += encoding.Encode(text.substr(at, end - at));
+        if (end < text.size()) encoded += '\n';
+        at = end + 1;
+    }
+    return encoded;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string name = BaseName(argc > 0 && argv[0] ? argv[0] : "corvello-terminal");
-    if (argc > 1) {
-        std::fprintf(stderr,
-                     "%s: takes no arguments\n"
-                     "The calculator for Spanish invoices, in the terminal: type the total,\n"
-                     "Tab to the IVA, RE and IRPF rates and pick them with the arrow keys.\n"
-                     "Example: %s\n",
-                     name.c_str(), name.c_str());
-        return 2;
-    }
     SetLocaleFromEnvironment();
     const TerminalEncoding encoding;
+    if (argc > 1) {
+        const std::string usage = EncodeLines(encoding, kTerminalUsage);
+        std::fprintf(stderr, usage.c_str(), name.c_str(), name.c_str());
+        return 2;
+    }
     std::string error;
     auto session = TerminalSession::Open(error);
     if (!session) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", name.c_str(),
+                     encoding.Encode(std::string_view(error)).c_str());
         return 1;
     }
     CalculatorForm form(encoding, session->Colours(), name);

@@ -9,10 +9,10 @@
 // breakdown) includes it.
 #pragma once
 
-#include <cstdlib>
+#include "environment.h"
 
 namespace convenciones {
 
-inline const bool kEspanolasFijadas = setenv("LC_ALL", "es_ES.UTF-8", 1) == 0;
+inline const bool kEspanolasFijadas = testenv::SetVariable("LC_ALL", "es_ES.UTF-8");
 
 }  // namespace convenciones

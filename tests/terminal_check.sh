@@ -132,7 +132,11 @@ start help && {
     expect help "Elija el tipo de IVA, RE y/o IRPF\."
     keys help Enter F2
     expect help "Acerca de Morvane" "Morvane 1\.0" "Autor: +Lucía Ferrer"
-    keys help Escape 7
+    # A key that comes with the Escape would make it Alt+key, as a terminal
+    # sends Alt: a person's next key comes later.
+    keys help Escape
+    expect_gone help "Autor:"
+    keys help 7
     expect help "TOTAL +7\b"
 }
 stop help
@@ -141,6 +145,68 @@ start ascii LC_ALL=C && {
     expect ascii "Obtendra la base y el desglose\."
 }
 stop ascii
+
+# press SESSION KEY...: tmux key names, or "hex:" and the bytes in hex
+# ("hex:1b4f71"), sent as raw bytes.
+press() {
+    local session=$1 key
+    shift
+    for key in "$@"; do
+        if [[ $key == hex:* ]]; then
+            local hex=${key#hex:}
+            # shellcheck disable=SC2046
+            tm send-keys -t "$session" -H $(sed 's/../& /g' <<<"$hex")
+        else
+            tm send-keys -t "$session" "$key"
+        fi
+    done
+}
+
+# odd_keys NAME 'VARIABLE=VALUE...' 'KEYS' 'MORE KEYS' REGEX...: with 116 in
+# the total and IVA 16, KEYS change nothing that shows or leave; MORE KEYS
+# then show the form still answering, with each REGEX on the screen.
+odd_keys() {
+    local session=$1 environment=$2 odd=$3 more=$4
+    shift 4
+    # shellcheck disable=SC2086
+    start "$session" $environment && {
+        keys "$session" Tab 16 Tab Tab Tab 116
+        expect "$session" "BASE +100,00" "\+ IVA +16. +16,00"
+        # shellcheck disable=SC2086
+        press "$session" $odd
+        sleep 0.2
+        expect "$session" "TOTAL +116\b" "BASE +100,00" "\+ IVA +16. +16,00"
+        # shellcheck disable=SC2086
+        press "$session" $more
+        expect "$session" "$@"
+    }
+    stop "$session"
+}
+
+echo "== keys the form cannot decode or does not know change nothing and do not leave"
+odd_keys stray-byte "" "hex:f1 hex:80 hex:ff" 2 "TOTAL +1162\b" "BASE +1\.001,72"
+odd_keys enye-in-c "LC_ALL=C" "ñ €" 2 "TOTAL +1162\b" "BASE +1\.001,72"
+odd_keys alt "" "M-x M-5 M-Space M-ñ" 2 "TOTAL +1162\b" "BASE +1\.001,72"
+odd_keys unknown-sequences "" "hex:1b5b313b3541 hex:1b5b39397e hex:1b4f" 2 \
+    "TOTAL +1162\b" "BASE +1\.001,72"
+odd_keys vt100-keys "TERM=vt100" "PPage NPage IC DC F5 F12" 2 "TOTAL +1162\b" "BASE +1\.001,72"
+
+echo "== the keypad types digits and its decimal key, in either keypad mode"
+odd_keys keypad "" "" "KP1 hex:1b4f71 hex:1b4f6e hex:1b4f75" "TOTAL +11611\.5\b" \
+    "BASE +10\.009,91"
+
+echo "== Home, End and Shift+Tab where the terminal's description lacks them"
+odd_keys vt100-home-end "TERM=vt100" "" "Tab Home" "\+ IVA +0. +0,00" "BASE +116,00"
+# The last item, whichever it is, is not the first's 0.
+odd_keys vt100-end "TERM=vt100" "" "Tab Home End" "\+ IVA +[1-9][0-9,]*. +[1-9]"
+odd_keys vt100-shift-tab "TERM=vt100" "" "BTab BTab BTab 4" "\+ IVA +4. +4,46" \
+    "BASE +111,54"
+
+echo "== a terminal that cannot move the cursor is refused with a message"
+tm new-session -d -s dumb -x 80 -y 24 \
+    "$(printf '%q ' env TERM=dumb LC_ALL=C.UTF-8 "$program"); echo \"exit status \$?\"; sleep 600"
+expect dumb "no puede mover el cursor" "^exit status 1$"
+stop dumb
 
 echo "== a total too long for its field, and a terminal too small"
 start long && {
@@ -180,6 +246,25 @@ start term && {
     fi
 }
 stop term
+
+# Under the sanitizers (MONEDA_CHECK_SANITIZER=1), the sanitizer's own SIGSEGV
+# handler must still run once the form has restored the terminal.
+if [[ ${MONEDA_CHECK_SANITIZER:-0} == 1 ]]; then
+    echo "== SIGSEGV restores the terminal and leaves the sanitizer's report"
+    log_dir=$(mktemp -d)
+    start segv "ASAN_OPTIONS=detect_leaks=0:log_path=$log_dir/asan" && {
+        shell=$(tm display-message -p -t segv '#{pane_pid}')
+        child=$(cat "/proc/$shell/task/$shell/children" 2>/dev/null | awk '{print $1}')
+        kill -SEGV "$child"
+        expect_left_with segv 1
+        if ! grep -qs "AddressSanitizer: SEGV" "$log_dir"/asan.*; then
+            echo "FAIL [segv]: no sanitizer report in $log_dir"
+            failures=$((failures + 1))
+        fi
+    }
+    stop segv
+    rm -rf "$log_dir"
+fi
 
 if ((failures > 0)); then
     echo "terminal_check: $failures failed"

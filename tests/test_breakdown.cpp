@@ -214,7 +214,6 @@ namespace {
 // The breakdown worked wholly in 128 bits, each result checked against the
 // currency range, as the definition states it.
 Breakdown WideReference(std::int64_t total, std::int32_t iva, std::int32_t re, std::int32_t irpf) {
-    using Wide = __int128;
     const Wide divisor = Wide(10000) + iva + re - irpf;
     if (divisor == 0) return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText};
     const Wide base = Wide(total) * 10000 / divisor;

@@ -155,7 +155,11 @@ class CalculatorTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { AfxInstallMessageBoxes(); }
+    // As AfxWinMain starts the program.
+    void initTestCase() {
+        AfxInstallMessageBoxes();
+        QVERIFY2(AfxLoadToolkitTexts(), "Qt's Spanish catalogue (qtbase_es.qm) is not installed");
+    }
 
     void breakdown_data();
     void breakdown();
@@ -169,6 +173,7 @@ private slots:
     void altSpaceOpensTheWindowMenuFromAnyControl_data();
     void altSpaceOpensTheWindowMenuFromAnyControl();
     void theWheelChangesOnlyTheFocusedList();
+    void aFieldsContextMenuIsInSpanish();
     void aRateIsPickedWithTheKeyboard();
     void resultFieldsShowTheirBeginning();
     void bannerBitmapStandsLeft();
@@ -370,6 +375,32 @@ void CalculatorTest::altSpaceOpensTheWindowMenuFromAnyControl() {
                      ->view()
                      ->isVisible());
         QCOMPARE(Results(dlg), before);
+    });
+}
+
+// The toolkit's own menu of an edit field, opened by a right click that goes
+// through the window as the desktop's would, reads in Spanish.
+void CalculatorTest::aFieldsContextMenuIsInSpanish() {
+    CBreakdownDlg dlg;
+    RunModal(dlg, [&] {
+        TypeTotal(dlg, "116");
+        auto* total = Control<QLineEdit>(dlg, IDC_TOTAL);
+        QStringList entries;
+        QTimer::singleShot(50, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) return;
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    entries
+                        << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            QTest::keyClick(popup, Qt::Key_Escape);
+        });
+        QTest::mouseClick(total->window()->windowHandle(), Qt::RightButton, {},
+                          total->mapTo(total->window(), total->rect().center()));
+        QTRY_VERIFY(!entries.isEmpty());
+        QCOMPARE(entries, (QStringList{"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar",
+                                       "Seleccionar todo"}));
+        QCOMPARE(total->text(), QStringLiteral("116"));
     });
 }
 

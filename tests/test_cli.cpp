@@ -2,9 +2,8 @@
 // arguments and standard input, checked on its standard output, its messages
 // and its exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,48 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "environment.h"
 #include <moneda/moneda.h>
 
 namespace {
 
-struct Outcome {
-    std::string out, err;
-    int status = -1;
-};
+using Outcome = testenv::ProcessResult;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the program with `args`, feeding it `input`; files stand between the
-// two processes, so no pipe can fill up and block either.
+// Runs the program with `args`, feeding it `input`.
 Outcome Moneda(const std::vector<std::string>& args, const std::string& input = "") {
-    char dir[] = "/tmp/moneda-cli-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
-                      err = std::string(dir) + "/err";
-    std::ofstream(in, std::ios::binary) << input;
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
-            !freopen(err.c_str(), "wb", stderr))
-            _exit(127);
-        std::vector<char*> argv{const_cast<char*>(MONEDA_CLI_PATH)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(MONEDA_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    Outcome run{ReadFile(out), ReadFile(err),
-                WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
-    std::remove(in.c_str()), std::remove(out.c_str()), std::remove(err.c_str()), rmdir(dir);
-    return run;
+    return testenv::Run(MONEDA_CLI_PATH, args, input);
 }
 
 struct Case {
@@ -138,7 +105,8 @@ TEST(MonedaCli, Desglose) {
          "100,00\t16,00\t0,00\t0,00\n\n\n\n\n-100,00\t-16,00\t0,00\t0,00\n",
          1,
          {"moneda: línea 2: importe ilegible", "moneda: línea 3: tipo de IVA ilegible",
-          "moneda: línea 4: demasiados campos", "moneda: línea 5: fuera de rango"}},
+          "moneda: línea 4: demasiados campos",
+          "moneda: línea 5: tipo de IRPF ilegible o fuera de rango"}},
         {{"--json", "desglose", "--cuadrar"},
          "1234,56\t16\t4\t15\n",
          "{\"entrada\":\"1234,56\\t16\\t4\\t15\",\"base\":\"1.175,78\",\"iva\":\"188,12\",\"re\":"
@@ -250,7 +218,89 @@ TEST(MonedaCli, Importe) {
          "0,5\n",
          "{\"entrada\":\"0,5\",\"letras\":\"cincuenta c\xC3\xA9ntimos\"}\n",
          0},
+        // An amount that rounds to zero is zero, not unreadable.
+        {{"importe"},
+         "0,00004\n-0,00004\n.00001\n(0.000,00002 \xE2\x82\xAC)\n0,00004x\n0,0000-4\n",
+         "cero Euros\ncero Euros\ncero Euros\ncero Euros\n\n\n",
+         1,
+         {"moneda: línea 5: importe ilegible", "moneda: línea 6: importe ilegible"}},
+        {{"texto", "--", "-0,00004", "0,00004"}, "", "0,00\n0,00\n", 0},
     });
+}
+
+// "--" ends the options wherever it stands, and a negative amount without its
+// leading zero is a value, not an option; each comes back as it was given.
+TEST(MonedaCli, ValuesThatLookLikeOptions) {
+    ExpectCases({
+        {{"letras", "5", "--", "-5"}, "", "cinco\nmenos cinco\n", 0},
+        {{"letras", "--", "5", "-5"}, "", "cinco\nmenos cinco\n", 0},
+        {{"letras", "5", "--", "--genero"}, "", "cinco\n\n", 1, {"moneda: argumento 2:"}},
+        {{"texto", "-.5", "-,25", "1"}, "", "-0,50\n-0,25\n1,00\n", 0},
+        {{"texto", "--", "-.5"}, "", "-0,50\n", 0},
+        {{"desglose", "-.58", "--iva", "16", "-,58"},
+         "",
+         "-0,50\t-0,08\t0,00\t0,00\n-0,50\t-0,08\t0,00\t0,00\n",
+         0},
+        {{"--json", "texto", " -.5", "-.5"},
+         "",
+         "{\"entrada\":\" -.5\",\"texto\":\"-0,50\"}\n{\"entrada\":\"-.5\",\"texto\":\"-0,50\"}\n",
+         0},
+    });
+}
+
+// A bad option value is a usage error found before any value is answered:
+// one message naming the option and the value, in Spanish, and status 2,
+// with values on the command line or a batch waiting on standard input.
+TEST(MonedaCli, OptionValuesAreCheckedOnceBeforeAnyLine) {
+    struct BadOption {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<BadOption> cases = {
+        // junk
+        {{"desglose", "--iva", "abc"}, "moneda: --iva: valor no admitido «abc»: se espera"},
+        {{"desglose", "--iva", "1/0"}, "moneda: --iva: valor no admitido «1/0»"},
+        {{"desglose", "--re", "21,"}, "moneda: --re: valor no admitido «21,»"},
+        {{"desglose", "--iva", "\xEF\xBC\x91\xEF\xBC\x96"}, "moneda: --iva: valor no admitido «"},
+        {{"letras", "--genero", "neutro"},
+         "moneda: --genero: valor no admitido «neutro»: se espera aislado, masculino o femenino"},
+        {{"letras", "--caso", "X"}, "moneda: --caso: valor no admitido «X»"},
+        // out of range
+        {{"desglose", "--irpf", "100"}, "moneda: --irpf: valor no admitido «100»"},
+        {{"desglose", "--iva", "100,01"}, "moneda: --iva: valor no admitido «100,01»"},
+        {{"desglose", "--iva", "9223372036854775807"}, "moneda: --iva: valor no admitido «9223"},
+        // negative
+        {{"desglose", "--iva", "-5"}, "moneda: --iva: valor no admitido «-5»"},
+        {{"desglose", "--irpf", "-0,5"}, "moneda: --irpf: valor no admitido «-0,5»"},
+        // repeated, missing, together, unknown
+        {{"desglose", "--iva", "4", "--iva", "7"}, "moneda: --iva: admite 1 valor como mucho"},
+        {{"desglose", "--iva"}, "moneda: --iva: falta su valor"},
+        {{"desglose", "--base", "--cuadrar"}, "moneda: --base y --cuadrar no pueden ir juntas"},
+        {{"letras", "--foo"}, "moneda: argumento inesperado: --foo"},
+        {{"--json=si", "letras"}, "moneda: --json no lleva valor"},
+        {{}, "moneda: falta el subcomando"},
+    };
+    // What the option parser says in English, none of which may show.
+    const char* english[] = {"The ",    "required", "expected",  "excludes", "missing",
+                             "allowed", "At Most",  "Could not", "Usage",    "subcommand"};
+    for (const BadOption& c : cases) {
+        for (const bool onTheLine : {false, true}) {
+            std::vector<std::string> args = c.args;
+            if (onTheLine && !args.empty()) args.insert(args.begin() + 1, "116");
+            const Case shown{args, "", "", 2, {}};
+            const Outcome run = Moneda(args, onTheLine ? "" : "116\n232\n");
+            EXPECT_EQ(run.status, 2) << Describe(shown) << "\nstderr: " << run.err;
+            EXPECT_EQ(run.out, "") << Describe(shown);
+            EXPECT_EQ(run.err.rfind(c.message, 0), 0u)
+                << Describe(shown) << "\nstderr: " << run.err << "\nwanted: " << c.message;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2)
+                << Describe(shown) << ": one message and the hint\n"
+                << run.err;
+            for (const char* word : english)
+                EXPECT_EQ(run.err.find(word), std::string::npos)
+                    << Describe(shown) << ": \"" << word << "\" in " << run.err;
+        }
+    }
 }
 
 TEST(MonedaCli, Texto) {
@@ -477,6 +527,45 @@ TEST(MonedaCli, UsageVersionAndHelp) {
     }
 }
 
+// Output that cannot be written, help and version included, and input that
+// cannot be read: status 1 and the reason in Spanish.
+TEST(MonedaCli, SystemErrorsInSpanish) {
+    struct Run {
+        std::string shell;
+        int status;
+        std::string message;
+    };
+    const std::string moneda = std::string("'") + MONEDA_CLI_PATH + "'";
+    const Run runs[] = {
+        {moneda + " --help >/dev/full", 1,
+         "moneda: no se pudo escribir la salida: no queda espacio en el dispositivo\n"},
+        {moneda + " --version >/dev/full", 1,
+         "moneda: no se pudo escribir la salida: no queda espacio en el dispositivo\n"},
+        {moneda + " letras --help >/dev/full", 1,
+         "moneda: no se pudo escribir la salida: no queda"},
+        {moneda + " cif </", 1, "moneda: error al leer la entrada: es un directorio\n"},
+        {"trap '' PIPE; seq 100000 | " + moneda +
+             " letras | head -c 1 >/dev/null; exit \\${PIPESTATUS[1]}",
+         1,
+         "moneda: no se pudo escribir la salida: el otro extremo de la tuber\xC3\xAD"
+         "a se ha "
+         "cerrado\n"},
+    };
+    char errPath[] = "/tmp/moneda-cli-err-XXXXXX";
+    const int fd = mkstemp(errPath);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    for (const Run& r : runs) {
+        const std::string command = "bash -c \"" + r.shell + "\" 2>" + errPath;
+        const int wstatus = std::system(command.c_str());
+        const std::string err = ReadFile(errPath);
+        EXPECT_EQ(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, r.status) << r.shell << "\n"
+                                                                            << err;
+        EXPECT_EQ(err.rfind(r.message, 0), 0u) << r.shell << "\nstderr: " << err;
+    }
+    std::remove(errPath);
+}
+
 // How lines are read: ends of lines, the byte order mark, a line too long to
 // hold, and a batch long enough to cross many output blocks in order.
 TEST(MonedaCli, Streaming) {
@@ -485,6 +574,19 @@ TEST(MonedaCli, Streaming) {
         {{"cif"}, "", "", 0},
         {{"cif"}, "A12345674", valid, 0},
         {{"cif"}, "A12345674\r\nA12345674\r\n", valid + valid, 0},
+        // Ctrl-Z is an ordinary byte, on Windows too: the lines holding it are
+        // checked with it, and the lines after it are answered.
+        {{"cif"},
+         "A12345674\r\n\x1A\r\nA12345674\x1A\r\nA12345674\r\n",
+         valid + "inv\xC3\xA1lido\tError en primera letra\n" +
+             "inv\xC3\xA1lido\tSociedad An\xC3\xB3nima\n" + valid,
+         1},
+        // Arguments beyond ASCII arrive in UTF-8, whatever the system's code page.
+        {{"importe", "12,50 \xE2\x82\xAC", "1,5 \xC3\xB1"},
+         "",
+         "doce Euros con cincuenta c\xC3\xA9ntimos\n\n",
+         1,
+         {"moneda: argumento 2: importe ilegible"}},
         {{"cif"},
          "\xEF\xBB\xBF"
          "A12345674\n",
@@ -495,6 +597,12 @@ TEST(MonedaCli, Streaming) {
          valid + "\n" + valid,
          1,
          {"moneda: línea 2: línea de más de 1048576 bytes"}},
+        // The "\r" of a "\r\n" is not part of the line's length.
+        {{"nif"},
+         std::string(1 << 20, '7') + "\r\n" + std::string((1 << 20) + 1, '7') + "\r\n",
+         "\n\n",
+         1,
+         {"moneda: línea 1: número de DNI ilegible", "moneda: línea 2: línea de más de"}},
     });
 
     std::string input, expected;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "environment.h"
 #include <moneda/moneda.h>
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
 #ifdef MONEDA_TEST_LOCALES
         // The build tree holds a Spanish locale of its own (see CMakeLists.txt).
-        setenv("LOCPATH", MONEDA_TEST_LOCALES, 1);
+        testenv::SetVariable("LOCPATH", MONEDA_TEST_LOCALES);
 #endif
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
@@ -159,8 +160,11 @@ TEST(CImporte, SharesRoundHalfAwayFromZero) {
 
 TEST_F(NumericLocale, SharesIgnoreTheProcessLocale) {
     // A locale whose decimal mark is "," would make printf write "1,97440".
-    if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    // POSIX names, then the Windows C runtime's.
+    bool found = false;
+    for (const char* name : {"es_ES.UTF-8", "de_DE.UTF-8", "Spanish_Spain.1252", "es-ES"})
+        found = found || std::setlocale(LC_ALL, name) != nullptr;
+    if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", 1.5);
     ASSERT_EQ(std::string(text), "1,5");

@@ -167,6 +167,54 @@ TEST(ParseAmount, LocaleNamesResolveToSeparators) {
     }
 }
 
+// The texts a system's regional settings give for its separators.
+TEST(ParseAmount, RegionalSeparatorTextsResolveToConventions) {
+    struct Case {
+        std::u16string decimal, grouping;
+        bool usable;
+        char wantDecimal, wantGrouping;
+    };
+    const Case cases[] = {
+        {u",", u".", true, ',', '.'},
+        {u".", u",", true, '.', ','},
+        {u",", u"\u00A0", true, ',', ' '},  // blanks of every kind group as ' '
+        {u",", u"\u202F", true, ',', ' '},
+        {u",", u"\u2009", true, ',', ' '},
+        {u",", u" ", true, ',', ' '},
+        {u".", u"'", true, '.', '\''},
+        {u"\u00B7", u".", true, '\xB7', '.'},  // a character of the code page above ASCII
+        {u"", u".", false, 0, 0},              // none, or more than one character
+        {u",", u"", false, 0, 0},
+        {u",,", u".", false, 0, 0},
+        {u".", u".", false, 0, 0},  // the two alike
+        {u" ", u".", false, 0, 0},  // a blank decimal
+        {u"5", u".", false, 0, 0},  // what the reader gives a meaning of its own
+        {u",", u"-", false, 0, 0},
+        {u"\u20AC", u".", false, 0, 0},
+        {u",", u"(", false, 0, 0},
+        {u"\t", u".", false, 0, 0},
+        {u"\u0141", u".", false, 0, 0},  // outside the code page
+        {u"\u0001", u".", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        NumberConventions got{'?', '?'};
+        const std::string shown(c.decimal.begin(), c.decimal.end());
+        EXPECT_EQ(ConventionsForSeparators(c.decimal, c.grouping, got), c.usable)
+            << "decimal U+" << std::hex << (c.decimal.empty() ? 0 : int(c.decimal[0]))
+            << ", grouping U+" << (c.grouping.empty() ? 0 : int(c.grouping[0]));
+        if (c.usable) {
+            EXPECT_EQ(got.decimal, c.wantDecimal) << shown;
+            EXPECT_EQ(got.grouping, c.wantGrouping) << shown;
+        } else {
+            EXPECT_EQ(got.decimal, '?') << "left unchanged: " << shown;
+        }
+    }
+    // A usable pair reads amounts like the locale it comes from.
+    NumberConventions swiss;
+    ASSERT_TRUE(ConventionsForSeparators(u".", u"'", swiss));
+    ExpectParses(swiss, {{"1'234.50", S_OK, 12345000}});
+}
+
 TEST(ParseAmount, LocaleIdsAndFlags) {
     std::int64_t count = 0;
     EXPECT_EQ(ParseAmountForLocale("1,5", 0, 0x0C0A, count), S_OK);

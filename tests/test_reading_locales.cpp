@@ -1,57 +1,51 @@
 // TextoAMoneda under the locales its users run. The user's conventions are
-// resolved once per process, so each locale's readings are made in a child
-// process of their own, started before this one has read any amount.
+// resolved once per process, so each locale's readings are made by a child
+// program of their own (read_amounts), started with that locale's variables
+// and regional settings.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "AfxMessageBox.h"
-#include <moneda/moneda.h>
+#include "environment.h"
 
 namespace {
 
 constexpr std::int64_t kMessageShown = -1;
 
-// Reads every text in a child process whose locale is `locale` (nullptr: no
-// locale variable set at all) and returns the counts, or kMessageShown for a
-// reading that showed a message box.
-std::vector<std::int64_t> ReadUnder(const char* locale, const std::vector<const char*>& texts) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        for (const char* variable : {"LC_ALL", "LC_MONETARY", "LC_NUMERIC", "LANG"})
-            unsetenv(variable);
-        if (locale) setenv("LANG", locale, 1);
-        bool shown = false;
-        SetMessageBoxPresenter([&shown](const CString&, unsigned, unsigned) {
-            shown = true;
-            return IDOK;
-        });
-        for (const char* text : texts) {
-            shown = false;
-            const COleCurrency amount = TextoAMoneda(text);
-            const std::int64_t count =
-                shown || amount.GetStatus() != COleCurrency::valid ? kMessageShown : amount.m_cur;
-            if (write(channel[1], &count, sizeof count) != sizeof count) _exit(2);
-        }
-        _exit(0);
-    }
-    close(channel[1]);
+struct ChildReadings {
+    std::string separators;  // the child's decimal and grouping characters
     std::vector<std::int64_t> counts;
-    std::int64_t count;
-    while (read(channel[0], &count, sizeof count) == sizeof count) counts.push_back(count);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "locale " << (locale ? locale : "unset");
-    return counts;
+};
+
+// Reads every text in a child process whose LANG is `locale` (nullptr: no
+// locale variable set at all) and returns its separators and counts, with
+// kMessageShown for a reading that showed a message box.
+ChildReadings ReadUnder(const char* locale, const std::vector<const char*>& texts) {
+    for (const char* variable : {"LC_ALL", "LC_MONETARY", "LC_NUMERIC", "LANG"})
+        testenv::SetVariable(variable, nullptr);
+    if (locale) testenv::SetVariable("LANG", locale);
+    std::string input;
+    for (const char* text : texts) input += std::string(text) + "\n";
+    const testenv::ProcessResult run = testenv::Run(MONEDA_READ_AMOUNTS_PATH, {}, input);
+    testenv::SetVariable("LANG", nullptr);
+    EXPECT_EQ(run.status, 0) << "locale " << (locale ? locale : "unset") << ": " << run.err;
+
+    // The child writes text lines, which end in CRLF on Windows.
+    std::vector<std::string> lines;
+    std::istringstream stream(run.out);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    ChildReadings readings;
+    if (lines.empty()) return readings;
+    readings.separators = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        readings.counts.push_back(lines[i] == "mensaje" ? kMessageShown : std::stoll(lines[i]));
+    return readings;
 }
 
 struct Reading {
@@ -91,19 +85,58 @@ const LocaleCase kLocales[] = {
     {"C", false},           {nullptr, false},
 };
 
+std::vector<const char*> AllTexts() {
+    std::vector<const char*> texts;
+    for (const Reading& r : kReadings) texts.push_back(r.text);
+    return texts;
+}
+
+void ExpectReadings(const ChildReadings& readings, bool decimalPoint, const std::string& where) {
+    ASSERT_EQ(readings.counts.size(), std::size(kReadings)) << where;
+    for (std::size_t i = 0; i < std::size(kReadings); ++i) {
+        const Reading& r = kReadings[i];
+        EXPECT_EQ(readings.counts[i], decimalPoint ? r.point : r.comma)
+            << "\"" << r.text << "\" under " << where;
+    }
+}
+
 }  // namespace
 
 TEST(TextoAMoneda, ReadsSpanishThenTheUsersLocaleThenALoneDecimalPoint) {
-    std::vector<const char*> texts;
-    for (const Reading& r : kReadings) texts.push_back(r.text);
     for (const LocaleCase& locale : kLocales) {
-        const std::vector<std::int64_t> counts = ReadUnder(locale.name, texts);
-        ASSERT_EQ(counts.size(), texts.size())
-            << "locale " << (locale.name ? locale.name : "unset");
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const Reading& r = kReadings[i];
-            EXPECT_EQ(counts[i], locale.decimalPoint ? r.point : r.comma)
-                << "\"" << r.text << "\" under " << (locale.name ? locale.name : "no locale");
+        // With no variable set, a system with regional settings would use them.
+        if (!locale.name && testenv::HasRegionalSettings()) continue;
+        const ChildReadings readings = ReadUnder(locale.name, AllTexts());
+        ExpectReadings(readings, locale.decimalPoint, locale.name ? locale.name : "no locale");
+    }
+}
+
+// With no locale variable set, the user's separators come from the system's
+// regional settings where it has them (Windows), and are Spanish elsewhere;
+// a locale variable, when set, wins over the regional settings.
+TEST(TextoAMoneda, TakesTheRegionalSeparatorsWhenNoLocaleIsSet) {
+    struct RegionalCase {
+        std::u16string decimal, grouping;
+        const char* locale;
+        std::string separators;  // what the child resolves where the settings exist
+    };
+    const RegionalCase cases[] = {
+        {u".", u",", nullptr, ".,"},       {u",", u".", nullptr, ",."},
+        {u",", u"\u202F", nullptr, ", "},  // French, as recent Windows writes it
+        {u".", u"'", nullptr, ".'"},       // Swiss
+        {u".", u",", "es_ES.UTF-8", ",."},
+    };
+    for (const RegionalCase& c : cases) {
+        const testenv::RegionalSeparators regional(c.decimal, c.grouping);
+        if (testenv::HasRegionalSettings()) {
+            ASSERT_TRUE(regional.Set()) << "the regional settings could not be set";
         }
+        const std::string expected = testenv::HasRegionalSettings() ? c.separators : ",.";
+        const ChildReadings readings = ReadUnder(c.locale, AllTexts());
+        const std::string where = std::string("regional \"") +
+                                  std::string(c.decimal.begin(), c.decimal.end()) + "\" with " +
+                                  (c.locale ? c.locale : "no locale");
+        EXPECT_EQ(readings.separators, expected) << where;
+        if (expected == ".," || expected == ",.") ExpectReadings(readings, expected == ".,", where);
     }
 }

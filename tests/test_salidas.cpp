@@ -161,7 +161,11 @@ std::string TextoTecleado(SplitMix64& azar, const NumberConventions& conv) {
             t.erase(donde, 1);
         }
     }
-    if (azar.Bajo(50) == 0) t.insert(azar.Bajo(t.size() + 1), 1, static_cast<char>(azar.Bajo(256)));
+    if (azar.Bajo(50) == 0) {
+        // Two draws, in this order on every compiler (the byte, then where).
+        const auto byte = static_cast<char>(azar.Bajo(256));
+        t.insert(azar.Bajo(t.size() + 1), 1, byte);
+    }
     return t;
 }
 

@@ -1,11 +1,14 @@
-// The terminal form's layout of the dialog templates in cells, and its rate
-// lists worked from the keyboard; the form itself is driven in tmux by
-// terminal_check.sh.
+// The terminal form's layout of the dialog templates in cells, its rate
+// lists worked from the keyboard and its decoding of the bytes keys send; the
+// form itself is driven in tmux by terminal_check.sh.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
+#include "Curses.h"
+#include "KeyDecoder.h"
 #include "Layout.h"
 #include "RateList.h"
 #include "resource.h"
@@ -194,4 +197,97 @@ TEST(RateList, TypedRateHasALimit) {
     RateList rates(Combo(CBS_DROPDOWN, {"0"}));
     for (int i = 0; i < RateList::kMaxTyped + 10; ++i) rates.Type('9');
     EXPECT_EQ(rates.Text().GetLength(), RateList::kMaxTyped);
+}
+
+// What a terminal sends, one key's bytes per chunk with a pause after each
+// (the decoder's Timeout), and the keys the form gets.
+struct KeyCase {
+    const char* what;
+    std::vector<std::string> chunks;
+    std::vector<KeyEvent> keys;
+    bool utf8 = true;
+};
+
+KeyEvent Char(wint_t c) { return {OK, c}; }
+KeyEvent Code(int key) { return {KEY_CODE_YES, static_cast<wint_t>(key)}; }
+
+std::string Describe(const std::vector<KeyEvent>& keys) {
+    std::string text;
+    for (const KeyEvent& k : keys)
+        text += (k.kind == OK ? " char " : " code ") + std::to_string(k.key);
+    return text.empty() ? " (none)" : text;
+}
+
+TEST(KeyDecoder, KnownKeysPassAndEverythingElseIsDroppedWithoutLosingTheNext) {
+    const std::string digits(200, '1');
+    const std::vector<KeyCase> cases = {
+        {"plain keys",
+         {"a", "1", "\t", "\r", "\x7f", "\x03"},
+         {Char('a'), Char('1'), Char('\t'), Char('\r'), Char(0x7F), Char(3)}},
+        {"a lone Escape", {"\x1b"}, {Char(0x1B)}},
+        {"Alt+letter, Alt+digit, Alt+Space",
+         {"\x1bx",
+          "\x1b"
+          "5",
+          "\x1b ", "7"},
+         {Char('7')}},
+        {"Alt+Escape and Alt+arrow", {"\x1b\x1b", "\x1b\x1b[A", "7"}, {Char('7')}},
+        {"Alt+n with a tilde", {"\x1b\xc3\xb1", "7"}, {Char('7')}},
+        {"arrows, both modes",
+         {"\x1b[A", "\x1bOB", "\x1b[C", "\x1bOD"},
+         {Code(KEY_UP), Code(KEY_DOWN), Code(KEY_RIGHT), Code(KEY_LEFT)}},
+        {"Home and End, every form",
+         {"\x1b[1~", "\x1b[4~", "\x1b[H", "\x1bOF", "\x1b[7~", "\x1b[8~"},
+         {Code(KEY_HOME), Code(KEY_END), Code(KEY_HOME), Code(KEY_END), Code(KEY_HOME),
+          Code(KEY_END)}},
+        {"Shift+Tab without kcbt", {"\x1b[Z"}, {Code(KEY_BTAB)}},
+        {"page keys, Insert, Delete, F1, F2, F5, F12",
+         {"\x1b[5~", "\x1b[6~", "\x1b[2~", "\x1b[3~", "\x1bOP", "\x1b[12~", "\x1b[15~", "\x1b[24~"},
+         {Code(KEY_PPAGE), Code(KEY_NPAGE), Code(KEY_IC), Code(KEY_DC), Code(KEY_F(1)),
+          Code(KEY_F(2)), Code(KEY_F(5)), Code(KEY_F(12))}},
+        {"the Linux console's F1", {"\x1b[[A"}, {Code(KEY_F(1))}},
+        {"modified keys are unknown",
+         {"\x1b[1;5A", "\x1b[3;2~", "\x1b[99~", "\x1b[?1u", "7"},
+         {Char('7')}},
+        {"the keypad in application mode",
+         {"\x1bOq", "\x1bOp", "\x1bOn", "\x1bOl", "\x1bOk", "\x1bOM"},
+         {Char('1'), Char('0'), Char('.'), Char(','), Char('+'), Code(KEY_ENTER)}},
+        {"UTF-8 characters",
+         {"\xc3\xb1", "\xe2\x82\xac", "\xf0\x9f\x98\x80"},
+         {Char(0xF1), Char(0x20AC), Char(0x1F600)}},
+        {"stray bytes", {"\xf1", "\x80", "\xff", "\xc0\xaf", "\xed\xa0\x80", "7"}, {Char('7')}},
+        {"a character cut by a key",
+         {"\xe2\x82"
+          "8",
+          "\xc3\x1b[A"},
+         {Char('8'), Code(KEY_UP)}},
+        {"a sequence cut by a key", {"\x1b[12\x1b[B", "\x1bO\x7f"}, {Code(KEY_DOWN), Char(0x7F)}},
+        {"a sequence cut by a pause", {"\x1b[1", ";5", "x"}, {Char(';'), Char('5'), Char('x')}},
+        {"a sequence of any length", {"\x1b[" + digits + "A", "b"}, {Char('b')}},
+        {"non-ASCII bytes under the C locale",
+         {"\xc3\xb1", "\xe2\x82\xac", "a"},
+         {Char('a')},
+         false},
+    };
+    std::setlocale(LC_CTYPE, "C");
+    for (const KeyCase& c : cases) {
+        KeyDecoder decoder(c.utf8);
+        std::vector<KeyEvent> keys;
+        for (const std::string& chunk : c.chunks) {
+            for (const char byte : chunk) decoder.Feed(static_cast<unsigned char>(byte), keys);
+            decoder.Timeout(keys);
+        }
+        EXPECT_EQ(keys, c.keys) << c.what << ": got" << Describe(keys) << ", expected"
+                                << Describe(c.keys);
+        EXPECT_FALSE(decoder.Pending()) << c.what;
+    }
+}
+
+TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
+    KeyDecoder decoder(true, {{"\x1bOw", KEY_F(9)}, {"\x1b[25~", KEY_F(13)}});
+    std::vector<KeyEvent> keys;
+    for (const char byte : std::string("\x1bOw\x1b[25~\x1bOx"))
+        decoder.Feed(static_cast<unsigned char>(byte), keys);
+    EXPECT_EQ(keys, (std::vector<KeyEvent>{Code(KEY_F(9)), Code(KEY_F(13)), Char('8')}))
+        << Describe(keys);
 }

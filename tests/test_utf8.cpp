@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "environment.h"
 #include <moneda/utf8.h>
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 namespace utf8 = moneda::utf8;
 
 // The amount reader takes the user's separators from the locale's name, once.
-const bool kSpanishUser = [] { return setenv("LC_ALL", "es_ES.UTF-8", 1) == 0; }();
+const bool kSpanishUser = testenv::SetVariable("LC_ALL", "es_ES.UTF-8");
 
 std::string Bytes(std::initializer_list<int> bytes) {
     std::string s;

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTranslator>
 #include <map>
 
 #include "QtBridge.h"
@@ -16,9 +18,10 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-// The buttons of each MB_ type, with the id each answers.
+// The buttons of each MB_ type, with the id each answers; the texts come from
+// the string table.
 struct BoxButton {
-    const char* text;
+    UINT text;
     int id;
     QMessageBox::ButtonRole role;
 };
@@ -26,24 +29,24 @@ struct BoxButton {
 std::vector<BoxButton> ButtonsOf(unsigned type) {
     switch (type & MB_TYPEMASK) {
         case MB_OKCANCEL:
-            return {{"Aceptar", IDOK, QMessageBox::AcceptRole},
-                    {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+            return {{IDS_BUTTON_OK, IDOK, QMessageBox::AcceptRole},
+                    {IDS_BUTTON_CANCEL, IDCANCEL, QMessageBox::RejectRole}};
         case MB_ABORTRETRYIGNORE:
-            return {{"&Anular", IDABORT, QMessageBox::RejectRole},
-                    {"&Reintentar", IDRETRY, QMessageBox::AcceptRole},
-                    {"&Omitir", IDIGNORE, QMessageBox::AcceptRole}};
+            return {{IDS_BUTTON_ABORT, IDABORT, QMessageBox::RejectRole},
+                    {IDS_BUTTON_RETRY, IDRETRY, QMessageBox::AcceptRole},
+                    {IDS_BUTTON_IGNORE, IDIGNORE, QMessageBox::AcceptRole}};
         case MB_YESNOCANCEL:
-            return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole},
-                    {"&No", IDNO, QMessageBox::NoRole},
-                    {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+            return {{IDS_BUTTON_YES, IDYES, QMessageBox::YesRole},
+                    {IDS_BUTTON_NO, IDNO, QMessageBox::NoRole},
+                    {IDS_BUTTON_CANCEL, IDCANCEL, QMessageBox::RejectRole}};
         case MB_YESNO:
-            return {{"&S\xC3\xAD", IDYES, QMessageBox::YesRole},
-                    {"&No", IDNO, QMessageBox::NoRole}};
+            return {{IDS_BUTTON_YES, IDYES, QMessageBox::YesRole},
+                    {IDS_BUTTON_NO, IDNO, QMessageBox::NoRole}};
         case MB_RETRYCANCEL:
-            return {{"&Reintentar", IDRETRY, QMessageBox::AcceptRole},
-                    {"Cancelar", IDCANCEL, QMessageBox::RejectRole}};
+            return {{IDS_BUTTON_RETRY, IDRETRY, QMessageBox::AcceptRole},
+                    {IDS_BUTTON_CANCEL, IDCANCEL, QMessageBox::RejectRole}};
         default:
-            return {{"Aceptar", IDOK, QMessageBox::AcceptRole}};
+            return {{IDS_BUTTON_OK, IDOK, QMessageBox::AcceptRole}};
     }
 }
 
@@ -72,7 +75,7 @@ int ShowMessageBox(const CString& text, unsigned type, unsigned) {
     std::map<QAbstractButton*, int> ids;
     int escapeId = -1;
     for (const BoxButton& each : ButtonsOf(type)) {
-        QPushButton* button = box.addButton(QString::fromUtf8(each.text), each.role);
+        QPushButton* button = box.addButton(ToUnicode(AfxLoadString(each.text)), each.role);
         ids[button] = each.id;
         if (each.id == IDCANCEL || (each.id == IDOK && ButtonsOf(type).size() == 1)) {
             box.setEscapeButton(button);
@@ -148,12 +151,26 @@ const char* AfxGetAppName() {
 
 void AfxInstallMessageBoxes() { SetMessageBoxPresenter(ShowMessageBox); }
 
+bool AfxLoadToolkitTexts() {
+    // The catalogue compiled into the program's resources comes first. The
+    // translator is owned by the application, which outlives every window.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_es"), QStringLiteral(":/i18n")) &&
+        !translator->load(QStringLiteral("qtbase_es"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->NameAfterExecutable();
     QApplication::setApplicationName(ToUnicode(app->m_pszAppName));
+    AfxLoadToolkitTexts();
     AfxInstallMessageBoxes();
     int code = 0;
     if (app->InitInstance()) code = QApplication::exec();

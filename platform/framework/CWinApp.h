@@ -62,3 +62,11 @@ int GetSystemMetrics(int index);
 
 // Shows message boxes as real modal boxes; AfxWinMain installs it.
 void AfxInstallMessageBoxes();
+
+// The toolkit's own texts (a field's context menu, its standard dialogs) in
+// Spanish, the language of every resource of the program, whatever the
+// user's locale: the platform's resources are linked in their Spanish
+// edition. Loads Qt's Spanish catalogue from the program's resources (":/i18n")
+// or else from Qt's installation; AfxWinMain calls it. False when neither has
+// it (the texts then stay in the toolkit's English).
+bool AfxLoadToolkitTexts();

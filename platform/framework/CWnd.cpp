@@ -8,6 +8,7 @@
 #include "CWinApp.h"
 #include "Controls.h"
 #include "QtBridge.h"
+#include "Resources.h"
 #include "Unicode.h"
 
 const CWnd CWnd::wndTop;
@@ -242,15 +243,19 @@ void CWnd::BuildStandardSystemMenu() {
     m_sysMenu = std::make_unique<CMenu>();
     CMenu& menu = *m_sysMenu;
     const bool sizeBoxes = m_dwStyle & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME);
-    if (sizeBoxes) menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restaurar");
-    menu.AppendMenu(MF_STRING, SC_MOVE, "&Mover");
+    // The items' texts come from the string table.
+    auto item = [&menu](UINT command, UINT text) {
+        menu.AppendMenu(MF_STRING, command, AfxLoadString(text).GetString());
+    };
+    if (sizeBoxes) item(SC_RESTORE, IDS_SC_RESTORE);
+    item(SC_MOVE, IDS_SC_MOVE);
     if (sizeBoxes) {
-        menu.AppendMenu(MF_STRING, SC_SIZE, "&Tama\xF1o");
-        menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimizar");
-        menu.AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximizar");
+        item(SC_SIZE, IDS_SC_SIZE);
+        item(SC_MINIMIZE, IDS_SC_MINIMIZE);
+        item(SC_MAXIMIZE, IDS_SC_MAXIMIZE);
         menu.AppendMenu(MF_SEPARATOR);
     }
-    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Cerrar\tAlt+F4");
+    item(SC_CLOSE, IDS_SC_CLOSE);
 }
 
 void CWnd::UpdateSystemMenuStates() {

@@ -74,7 +74,6 @@ public:
 
     // Window styles from the template; the system menu and the standard
     // commands depend on them.
-    DWORD GetStyle() const { return m_dwStyle; }
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

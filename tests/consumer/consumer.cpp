@@ -40,7 +40,11 @@ void Comprobar(bool bien, const char* que) {
 
 int main() {
     // The amount reader takes the user's separators from the locale's name.
+#ifdef _WIN32
+    _putenv_s("LC_ALL", "es_ES.UTF-8");
+#else
     setenv("LC_ALL", "es_ES.UTF-8", 1);
+#endif
 
     Comprobar(MonedaATexto(TextoAMoneda("1.234,565")) == "1.234,57", "MonedaATexto(TextoAMoneda)");
     Comprobar(NumeroALetras(16, 2, 1) == " diecis\xE9is", "NumeroALetras in code page 1252");

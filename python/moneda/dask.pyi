@@ -1,0 +1,3 @@
+from typing import Any, Callable, Optional
+
+def apply(column: Any, routine: Callable[[Any], Any], dtype: Optional[Any] = None) -> Any: ...

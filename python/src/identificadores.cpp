@@ -1,0 +1,450 @@
+// Spanish identifiers and the IBAN, in the shape of python-stdnum's modules
+// (moneda.es.nif, nie, dni, cif, ccc, nss and moneda.iban), so that a user
+// switches by changing an import. Each module has `compact`, `validate`
+// (the compact form, or an exception named for the reason) and `is_valid`.
+//
+// The checksums are the library's. What this file adds is python-stdnum's
+// face, because its users rely on it: the same compact form (" " and "-"
+// removed, ASCII capitals, surrounding blanks stripped, "ES" in front of a
+// NIF dropped; "." also removed from an IBAN), the same layout checks, in
+// the same order, deciding which reason a bad code gets, and the CIF's
+// control taken in either form after every entity letter python-stdnum
+// lists. The Social Security number (nss), which python-stdnum lacks, takes
+// the library's separators.
+//
+// Not done as python-stdnum does: Unicode look-alikes (full-width digits,
+// dashes other than "-") are not folded to ASCII, so a code written with them
+// is not valid here; an IBAN is checked by its country's length, mod 97 and,
+// in Spain, the CCC, not by the layout of a foreign account number.
+//
+// Every routine takes one text or a batch (lotes.h). In a batch, a bad
+// element answers False (is_valid), None (compact), or None with its
+// exception class in `errors` (validate).
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "lotes.h"
+#include "registro.h"
+#include <moneda/Codepage1252.h>
+#include <moneda/moneda.h>
+#include <moneda/palabras.h>
+
+namespace py = pybind11;
+
+namespace {
+
+// Why a code is not valid, as python-stdnum's exceptions name it.
+enum class Motivo : std::uint8_t { kValido, kLargo, kFormato, kControl, kComponente };
+
+// ---- The compact form -------------------------------------------------------
+
+// What Python's str.strip() removes among ASCII characters.
+bool EsBlancoPython(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || (c >= '\x1c' && c <= '\x1f');
+}
+
+char MayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// An ASCII text without the separators, in capitals, stripped.
+std::string Compactar(std::string_view texto, std::string_view separadores, bool sinES) {
+    std::string c;
+    c.reserve(texto.size());
+    for (char ch : texto)
+        if (separadores.find(ch) == std::string_view::npos) c.push_back(MayusculaAscii(ch));
+    std::size_t inicio = 0, fin = c.size();
+    while (inicio < fin && EsBlancoPython(c[inicio])) ++inicio;
+    while (fin > inicio && EsBlancoPython(c[fin - 1])) --fin;
+    c = c.substr(inicio, fin - inicio);
+    if (sinES && c.starts_with("ES")) c.erase(0, 2);
+    return c;
+}
+
+// python-stdnum's isdigits: one ASCII digit or more, nothing else.
+bool SonCifras(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// number[1:-1] in Python.
+std::string_view Interior(std::string_view c) {
+    return c.size() >= 2 ? c.substr(1, c.size() - 2) : std::string_view();
+}
+
+bool En(char c, std::string_view conjunto) { return conjunto.find(c) != std::string_view::npos; }
+
+// ---- The checks, on a compact text ------------------------------------------
+
+constexpr std::string_view kLetrasCIF = "ABCDEFGHJNPQRSUVW";
+
+Motivo DNI(std::string_view c) {
+    if (c.empty() || !SonCifras(c.substr(0, c.size() - 1))) return Motivo::kFormato;
+    if (c.size() != 9) return Motivo::kLargo;
+    return ValidarNIF(CString(c)) ? Motivo::kValido : Motivo::kControl;
+}
+
+Motivo NIE(std::string_view c) {
+    if (!SonCifras(Interior(c)) || !En(c[0], "XYZ")) return Motivo::kFormato;
+    if (c.size() != 9) return Motivo::kLargo;
+    return ValidarNIE(CString(c)) ? Motivo::kValido : Motivo::kControl;
+}
+
+Motivo CIF(std::string_view c) {
+    if (!SonCifras(Interior(c))) return Motivo::kFormato;
+    if (c.size() != 9) return Motivo::kLargo;
+    if (!En(c[0], kLetrasCIF)) return Motivo::kFormato;
+    // python-stdnum takes either form of the control after any of its entity
+    // letters; in the library, "Q" is one whose control takes either form.
+    std::string q(c);
+    q[0] = 'Q';
+    return ValidarCIF(CString(q)) ? Motivo::kValido : Motivo::kControl;
+}
+
+Motivo NIF(std::string_view c) {
+    if (!SonCifras(Interior(c))) return Motivo::kFormato;
+    if (c.size() != 9) return Motivo::kLargo;
+    if (En(c[0], "KLM")) return ValidarNIF(CString(c)) ? Motivo::kValido : Motivo::kControl;
+    if (c[0] >= '0' && c[0] <= '9') return DNI(c);
+    if (En(c[0], "XYZ")) return NIE(c);
+    return CIF(c);
+}
+
+Motivo CCC(std::string_view c) {
+    if (c.size() != 20) return Motivo::kLargo;
+    if (!SonCifras(c)) return Motivo::kFormato;
+    const bool valido = ValidarCCC(CString(c.substr(0, 4)), CString(c.substr(4, 4)),
+                                   CString(c.substr(8, 2)), CString(c.substr(10)));
+    return valido ? Motivo::kValido : Motivo::kControl;
+}
+
+Motivo IBAN(std::string_view c) {
+    if (c.size() < 4) return Motivo::kFormato;
+    for (char ch : c)
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'))) return Motivo::kFormato;
+    return ValidarIBAN(CString(c)) ? Motivo::kValido : Motivo::kControl;
+}
+
+Motivo NSS(std::string_view c) {
+    if (!SonCifras(c)) return Motivo::kFormato;
+    if (c.size() != 11 && c.size() != 12) return Motivo::kLargo;
+    return ValidarSeguridadSocial(CString(c)) ? Motivo::kValido : Motivo::kControl;
+}
+
+// ---- One module per identifier ----------------------------------------------
+
+struct Identificador {
+    const char* modulo;
+    const char* descripcion;  // the module's one-line contract
+    std::string_view separadores;
+    bool sinES;
+    Motivo (*comprobar)(std::string_view compacto);
+};
+
+// The library's separators, which the Social Security check removes itself.
+constexpr std::string_view kSeparadoresBiblioteca = "-/_,. ";
+
+constexpr std::array<Identificador, 7> kIdentificadores{{
+    {"dni", "DNI: eight digits and the DNI letter of their number (\"54362315K\").", " -", false,
+     DNI},
+    {"nie", "NIE: X, Y or Z, seven digits, the DNI letter of all eight (\"X2482300W\").", " -",
+     false, NIE},
+    {"cif", "CIF: entity letter, seven digits, control digit or letter (\"B58378431\").", " -",
+     false, CIF},
+    {"nif", "NIF: a DNI, a K/L/M number, a NIE or a CIF; \"ES\" in front is dropped.", " -", true,
+     NIF},
+    {"ccc", "CCC: EEEE OOOO DD NNNNNNNNNN, twenty digits with two control digits.", " -", false,
+     CCC},
+    {"iban", "IBAN: country, check digits and account; its length, mod 97, and a Spanish CCC.",
+     " -.", false, IBAN},
+    {"nss",
+     "Social Security number: 11 or 12 digits, the last two the rest of the body mod 97 "
+     "(\"28 1234567 42\").",
+     kSeparadoresBiblioteca, false, NSS},
+}};
+
+// The compact form of one value: an ASCII text here; any other text through
+// Python's own str methods, as python-stdnum does (without its Unicode
+// folding); nothing for a value that is not a text.
+std::optional<std::string> CompactoDe(py::handle valor, const Identificador& id) {
+    if (!PyUnicode_Check(valor.ptr())) return std::nullopt;
+    if (PyUnicode_IS_ASCII(valor.ptr())) {
+        Py_ssize_t largo = 0;
+        const char* bytes = PyUnicode_AsUTF8AndSize(valor.ptr(), &largo);
+        return Compactar(std::string_view(bytes, static_cast<std::size_t>(largo)), id.separadores,
+                         id.sinES);
+    }
+    py::str texto = py::reinterpret_borrow<py::str>(valor);
+    for (char separador : id.separadores)
+        texto = texto.attr("replace")(std::string(1, separador), "");
+    texto = texto.attr("upper")().attr("strip")();
+    const auto utf8 = lotes::Utf8(texto);
+    if (!utf8) return std::nullopt;
+    std::string c(*utf8);
+    if (id.sinES && c.starts_with("ES")) c.erase(0, 2);
+    return c;
+}
+
+// The check of a compact form. A character beyond ASCII fits no layout, yet
+// counts as one character, as in Python: each stands as one DEL, which no
+// rule takes for a digit, a letter or a separator.
+Motivo Comprobar(const std::string& c, const Identificador& id) {
+    for (unsigned char ch : c) {
+        if (ch < 0x80) continue;
+        std::string uno;
+        for (unsigned char b : c)
+            if ((b & 0xC0) != 0x80) uno.push_back(b < 0x80 ? static_cast<char>(b) : '\x7f');
+        return id.comprobar(uno);
+    }
+    return id.comprobar(c);
+}
+
+// moneda.exceptions, set once at import and kept for the life of the
+// process (see importes.cpp for why no function-local static).
+PyObject* moduloExcepciones = nullptr;
+
+py::handle Excepcion(Motivo motivo) {
+    const py::handle modulo = moduloExcepciones;
+    switch (motivo) {
+        case Motivo::kLargo:
+            return modulo.attr("InvalidLength");
+        case Motivo::kFormato:
+            return modulo.attr("InvalidFormat");
+        case Motivo::kControl:
+            return modulo.attr("InvalidChecksum");
+        case Motivo::kComponente:
+        case Motivo::kValido:
+            break;
+    }
+    return modulo.attr("InvalidComponent");
+}
+
+[[noreturn]] void Lanzar(Motivo motivo) {
+    PyErr_SetNone(Excepcion(motivo).ptr());
+    throw py::error_already_set();
+}
+
+// The elements of a batch, read with the GIL held: an ASCII text as a view
+// of its bytes, compacted later without the GIL; any other text compacted
+// now, through Python; nothing for a value that is not a text.
+struct Lote {
+    py::tuple elementos;  // keeps the viewed texts alive
+    std::vector<std::string_view> ascii;
+    std::vector<std::optional<std::string>> compactos;
+
+    Lote(py::handle lote, const Identificador& id)
+        : elementos(lotes::Elementos(lote)), ascii(elementos.size()), compactos(elementos.size()) {
+        for (std::size_t i = 0; i < elementos.size(); ++i) {
+            const py::handle e = elementos[i];
+            if (PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr()))
+                ascii[i] = *lotes::Utf8(e);
+            else
+                compactos[i] = CompactoDe(e, id);
+        }
+    }
+    bool EsAscii(std::size_t i) const {
+        const py::handle e = elementos[i];
+        return PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr());
+    }
+};
+
+// The compact forms and the reasons of a batch, worked out without the GIL.
+std::vector<Motivo> Motivos(Lote& lote, const Identificador& id) {
+    std::vector<char> esAscii(lote.compactos.size());
+    for (std::size_t i = 0; i < esAscii.size(); ++i) esAscii[i] = lote.EsAscii(i);
+    std::vector<Motivo> motivos(lote.compactos.size(), Motivo::kFormato);
+    py::gil_scoped_release sinGil;
+    for (std::size_t i = 0; i < motivos.size(); ++i) {
+        if (esAscii[i]) lote.compactos[i] = Compactar(lote.ascii[i], id.separadores, id.sinES);
+        if (lote.compactos[i]) motivos[i] = Comprobar(*lote.compactos[i], id);
+    }
+    return motivos;
+}
+
+py::object EsValido(py::handle valor, const Identificador& id) {
+    if (!lotes::EsLote(valor)) {
+        const auto c = CompactoDe(valor, id);
+        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
+        return py::bool_(Comprobar(*c, id) == Motivo::kValido);
+    }
+    Lote lote(valor, id);
+    const std::vector<Motivo> motivos = Motivos(lote, id);
+    lotes::PrepararNumPy();
+    py::array_t<bool> respuestas(static_cast<py::ssize_t>(motivos.size()));
+    bool* salida = respuestas.mutable_data();
+    for (std::size_t i = 0; i < motivos.size(); ++i) salida[i] = motivos[i] == Motivo::kValido;
+    return respuestas;
+}
+
+py::object Validar(py::handle valor, const Identificador& id) {
+    if (!lotes::EsLote(valor)) {
+        const auto c = CompactoDe(valor, id);
+        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
+        const Motivo motivo = Comprobar(*c, id);
+        if (motivo != Motivo::kValido) Lanzar(motivo);
+        return lotes::Texto(*c);
+    }
+    Lote lote(valor, id);
+    const std::vector<Motivo> motivos = Motivos(lote, id);
+    const auto& compactos = lote.compactos;
+    py::list valores(compactos.size()), errores(compactos.size());
+    for (std::size_t i = 0; i < compactos.size(); ++i) {
+        const bool valido = motivos[i] == Motivo::kValido;
+        valores[i] = valido ? py::object(lotes::Texto(*compactos[i])) : py::none();
+        errores[i] =
+            valido ? py::none() : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
+    }
+    return py::handle(moduloExcepciones).attr("Resultados")(valores, errores);
+}
+
+py::object Compact(py::handle valor, const Identificador& id) {
+    if (!lotes::EsLote(valor)) {
+        const auto c = CompactoDe(valor, id);
+        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
+        return lotes::Texto(*c);
+    }
+    Lote lote(valor, id);
+    Motivos(lote, id);
+    const auto& compactos = lote.compactos;
+    py::list respuestas(compactos.size());
+    for (std::size_t i = 0; i < compactos.size(); ++i)
+        respuestas[i] = compactos[i] ? py::object(lotes::Texto(*compactos[i])) : py::none();
+    return respuestas;
+}
+
+// The C++ routine a call of is_valid wraps, timed with nothing of Python
+// around it: the floor a single call is measured against.
+double NsPorElemento(py::handle textos, int vueltas, const Identificador& id) {
+    std::vector<std::string> copias;
+    for (py::handle t : lotes::Elementos(textos)) copias.push_back(t.cast<std::string>());
+    if (copias.empty()) return 0.0;
+    py::gil_scoped_release sinGil;
+    double mejor = 1e300;
+    std::size_t validos = 0;
+    for (int v = 0; v < vueltas; ++v) {
+        const auto inicio = std::chrono::steady_clock::now();
+        for (const std::string& t : copias)
+            validos += Comprobar(Compactar(t, id.separadores, id.sinES), id) == Motivo::kValido;
+        const std::chrono::duration<double, std::nano> pasado =
+            std::chrono::steady_clock::now() - inicio;
+        mejor = std::min(mejor, pasado.count() / static_cast<double>(copias.size()));
+    }
+    // The count is used, so the loop is not optimised away.
+    return validos == static_cast<std::size_t>(-1) ? 0.0 : mejor;
+}
+
+// ---- Control characters -------------------------------------------------------
+
+// The DNI letter of a number given as digits (python-stdnum's calc_check_digit).
+std::string LetraDNI(const std::string& cifras) {
+    if (!SonCifras(cifras) || cifras.size() > 9) throw py::value_error("se esperan hasta 9 cifras");
+    return std::string(1, LetraNIF(std::stoi(cifras)));
+}
+
+// The NIE letter of X, Y or Z and seven digits.
+std::string LetraDeNIE(const std::string& numero) {
+    if (numero.size() != 8 || !En(numero[0], "XYZ") || !SonCifras(numero.substr(1)))
+        throw py::value_error("se espera X, Y o Z y siete cifras");
+    return std::string(1, LetraNIE(CString(numero)));
+}
+
+// A CIF's two possible controls, digit then letter, of its first eight
+// characters: the digit the library's check takes, and its letter.
+std::string ControlesCIF(const std::string& numero) {
+    if (numero.size() != 8 || !SonCifras(numero.substr(1)))
+        throw py::value_error("se espera la letra y siete cifras");
+    std::string prueba = "A" + numero.substr(1) + "0";
+    for (char d = '0'; d <= '9'; ++d) {
+        prueba[8] = d;
+        if (ValidarCIF(CString(prueba))) return {d, "JABCDEFGHI"[d - '0']};
+    }
+    throw py::value_error("sin control");  // unreachable: one digit always passes
+}
+
+// The CCC's two control digits; those in the number (20 digits) are ignored.
+std::string DigitosCCC(const std::string& numero) {
+    const std::string c = Compactar(numero, " -", false);
+    if (c.size() != 20 || !SonCifras(c)) throw py::value_error("se esperan veinte cifras");
+    return DigitosControlCCC(CString(c.substr(0, 4)), CString(c.substr(4, 4)),
+                             CString(c.substr(10)))
+        .Str();
+}
+
+// The Social Security number's two control digits: the pair the library's
+// check takes after the body (9 or 10 digits).
+std::string DigitosNSS(const std::string& cuerpo) {
+    const std::string c = Compactar(cuerpo, kSeparadoresBiblioteca, false);
+    if (!SonCifras(c) || (c.size() != 9 && c.size() != 10))
+        throw py::value_error("se esperan 9 o 10 cifras");
+    for (int d = 0; d < 97; ++d) {
+        const std::string par{static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10)};
+        if (ValidarSeguridadSocial(CString(c + par))) return par;
+    }
+    throw py::value_error("sin control");
+}
+
+}  // namespace
+
+void RegistrarIdentificadores(py::module_& m) {
+    moduloExcepciones = py::module_::import("moneda.exceptions").release().ptr();
+    for (const Identificador& id : kIdentificadores) {
+        py::module_ sub = m.def_submodule(id.modulo, id.descripcion);
+        const Identificador* p = &id;
+        sub.def(
+            "is_valid", [p](py::handle numero) { return EsValido(numero, *p); }, py::arg("number"),
+            "True when the number is valid; a batch gives a NumPy array of bool.");
+        sub.def(
+            "validate", [p](py::handle numero) { return Validar(numero, *p); }, py::arg("number"),
+            "The compact form of a valid number, or InvalidLength, InvalidFormat or "
+            "InvalidChecksum; a batch gives Resultados, None and its reason for each bad element.");
+        sub.def(
+            "_ns_por_elemento",
+            [p](py::handle textos, int vueltas) { return NsPorElemento(textos, vueltas, *p); },
+            py::arg("textos"), py::arg("vueltas"),
+            "For the benchmark: nanoseconds per element of the C++ check alone (compact form "
+            "and rule), the texts already in memory, best of `vueltas` passes.");
+        sub.def(
+            "compact", [p](py::handle numero) { return Compact(numero, *p); }, py::arg("number"),
+            "The number without separators, in capitals, stripped.");
+    }
+    m.attr("dni").cast<py::module_>().def("calc_check_digit", &LetraDNI, py::arg("number"),
+                                          "The DNI letter of a number of up to nine digits.");
+    m.attr("nie").cast<py::module_>().def("calc_check_digit", &LetraDeNIE, py::arg("number"),
+                                          "The letter of X, Y or Z and seven digits.");
+    m.attr("cif").cast<py::module_>().def(
+        "calc_check_digits", &ControlesCIF, py::arg("number"),
+        "The control digit and the control letter of a CIF's first eight characters.");
+    m.attr("ccc").cast<py::module_>().def(
+        "calc_check_digits", &DigitosCCC, py::arg("number"),
+        "The two control digits of a CCC of twenty digits (its own are ignored).");
+    m.attr("nss").cast<py::module_>().def(
+        "calc_check_digits", &DigitosNSS, py::arg("number"),
+        "The two control digits of a Social Security body of nine or ten digits.");
+    m.attr("cif").cast<py::module_>().def(
+        "tipo_entidad",
+        [](const std::string& numero, bool legado) {
+            const std::string c = Compactar(numero, " -", false);
+            const char letra = c.empty() ? '\0' : c[0];
+            return legado ? TextoAUtf8(TipoEntidadCIF(letra))
+                          : moneda::TipoEntidadCIFActual(static_cast<unsigned char>(letra));
+        },
+        py::arg("number"), py::kw_only(), py::arg("legado") = false,
+        "The kind of entity a CIF's first letter stands for, in today's spelling (\"Sociedad de "
+        "Responsabilidad Limitada\"); legado=True, the library's older text.");
+    m.def(
+        "_iban_desde_ccc",
+        [](const std::string& ccc) {
+            const std::string c = Compactar(ccc, " -", false);
+            if (c.size() != 20) return std::string();
+            return IBANDesdeCCC(CString(c.substr(0, 4)), CString(c.substr(4, 4)),
+                                CString(c.substr(8, 2)), CString(c.substr(10)))
+                .Str();
+        },
+        py::arg("ccc"), "The Spanish IBAN of a valid CCC, or \"\".");
+}

@@ -1,0 +1,172 @@
+"""Money through decimal.Decimal and Spanish text, the breakdown as the
+command line gives it, words and dates, single and in batches."""
+
+import datetime
+import threading
+import time
+from decimal import Decimal
+
+import pytest
+
+import moneda
+from moneda.es import nif
+
+
+@pytest.mark.parametrize("text, amount", [
+    ("1.234,56", Decimal("1234.56")),
+    ("-1.234,5678", Decimal("-1234.5678")),
+    ("116.50", Decimal("116.50")),
+    ("0,1", Decimal("0.10")),
+    # Beyond what a binary float holds exactly: every digit kept.
+    ("922.337.203.685.477,5807", Decimal("922337203685477.5807")),
+    ("90.071.992.547.409,93", Decimal("90071992547409.93")),
+    ("texto", Decimal("0.00")),
+])
+def test_amounts_read_and_written(text, amount):
+    assert moneda.texto_a_moneda(text) == amount
+    assert moneda.texto_a_moneda(moneda.moneda_a_texto(amount)) == amount.quantize(Decimal("0.01")) \
+        or text == "-1.234,5678"
+
+
+@pytest.mark.parametrize("amount, text", [
+    (Decimal("1234.565"), "1.234,57"),           # half up on the magnitude
+    (Decimal("-1234.565"), "-1.234,57"),
+    (Decimal("0.1") + Decimal("0.2"), "0,30"),  # 0.30000000000000004 as binary floats
+    (Decimal("90071992547409.93"), "90.071.992.547.409,93"),
+    (Decimal("1E+3"), "1.000,00"),
+    (7, "7,00"),
+    ("1.234,5", "1.234,50"),
+])
+def test_amount_writer(amount, text):
+    assert moneda.moneda_a_texto(amount) == text
+
+
+@pytest.mark.parametrize("bad, error", [
+    (0.1, TypeError),                      # a binary float is never taken
+    (Decimal("0.00001"), ValueError),      # more decimals than the library counts
+    (Decimal("NaN"), ValueError),
+    (Decimal("1E+30"), ValueError),
+    (10**30, ValueError),
+    (None, TypeError),
+])
+def test_amounts_refused(bad, error):
+    with pytest.raises(error):
+        moneda.moneda_a_texto(bad)
+
+
+def test_amount_batches_answer_each_element():
+    amounts = [Decimal("1.005"), 0.5, "2,5", None, Decimal("1E+30"), 3]
+    assert moneda.moneda_a_texto(amounts) == ["1,01", None, "2,50", None, None, "3,00"]
+    assert moneda.texto_a_moneda(["1,5", None, "x", "1,5 ₹"]) == [Decimal("1.50"), None, Decimal("0.00"), None]
+
+
+@pytest.mark.parametrize("options, expected", [
+    # The calculator's figures, and the command line's --base and --cuadrar.
+    (dict(total="116", iva=16), ("100.00", "16.00", "0.00", "0.00")),
+    (dict(total=Decimal("1175.78"), iva=16, re=4, irpf=15, base=True),
+     ("1175.78", "188.12", "47.03", "-176.37", "1234.56")),
+    (dict(total=Decimal("1234.56"), iva=16, re=4, irpf=15, cuadrar=True),
+     ("1175.78", "188.12", "47.03", "-176.37", "0.00")),
+    (dict(total=Decimal("121")), ("100.00", "21.00", "0.00", "0.00")),
+    (dict(total="1.234,56", iva="5,2", re=Decimal("0.5"), base=True),
+     ("1234.56", "64.20", "6.17", "0.00", "1304.93")),
+])
+def test_desglose(options, expected):
+    got = moneda.desglose(**options)
+    assert tuple(got) == tuple(Decimal(e) for e in expected)
+    assert all(isinstance(amount, Decimal) for amount in got)
+
+
+def test_desglose_named_and_refusals():
+    assert moneda.desglose(Decimal("121")).base == Decimal("100.00")
+    assert moneda.desglose(Decimal("100"), base=True).total == Decimal("121.00")
+    assert moneda.desglose(Decimal("121"), cuadrar=True).descuadre == Decimal("0.00")
+    with pytest.raises(TypeError):
+        moneda.desglose(121.0)
+    with pytest.raises(TypeError):
+        moneda.desglose(Decimal("121"), iva=21.0)
+    with pytest.raises(ValueError):
+        moneda.desglose(Decimal("1"), iva=-100, base=False, cuadrar=True)
+    with pytest.raises(ValueError):
+        moneda.desglose(Decimal("1"), base=True, cuadrar=True)
+
+
+@pytest.mark.parametrize("call, today, legacy", [
+    # Today's words by default; the library's older texts one argument away.
+    (lambda **k: moneda.numero_en_letras(16, **k), "dieciséis", " dieciséis"),
+    (lambda **k: moneda.numero_en_letras(21, "apocopado", **k), "veintiún", " veintiun"),
+    (lambda **k: moneda.numero_en_letras(2021, "apocopado", "mayusculas", **k),
+     "DOS MIL VEINTIÚN", " DOS MIL VEINTIUN"),
+    (lambda **k: moneda.importe_en_letras(Decimal("21.01"), **k),
+     "veintiún euros con un céntimo", " veintiun Euros con un céntimos"),
+    (lambda **k: moneda.importe_en_letras(Decimal("1000000"), **k),
+     "un millón de euros", " un milllón Euros"),
+    (lambda **k: moneda.fecha_en_letras(datetime.date(2005, 1, 1), **k),
+     "uno de enero de dos mil cinco", "uno de enero del  dos mil cinco"),
+    (lambda **k: moneda.es.cif.tipo_entidad("B58378431", **k),
+     "Sociedad de Responsabilidad Limitada", "Sociedad de Responsabiliad Limitada"),
+])
+def test_words_today_and_legacy(call, today, legacy):
+    assert call() == today
+    assert call(legado=True) == legacy
+
+
+def test_words_batches_and_reader():
+    assert moneda.numero_en_letras([16, None, "7", 2**70]) == ["dieciséis", None, None, None]
+    assert moneda.importe_en_letras([Decimal("200000"), 0.5], "pesetas") == ["doscientas mil pesetas", None]
+    assert moneda.leer_importe_en_letras("VEINTIUN EUROS CON UN CENTIMO") == Decimal("21.01")
+    assert moneda.leer_importe_en_letras(" un milllón Euros") == Decimal("1000000.00")
+    assert moneda.leer_importe_en_letras(["cincuenta céntimos", "veinte tres euros", None]) == \
+        [Decimal("0.50"), None, None]
+    with pytest.raises(ValueError):
+        moneda.leer_importe_en_letras("veinte tres euros")
+    numbers = list(range(-1000, 1000, 7))
+    assert moneda.leer_importe_en_letras(moneda.importe_en_letras(numbers)) == \
+        [Decimal(n).quantize(Decimal("0.01")) for n in numbers]
+
+
+def test_dates():
+    assert moneda.fecha_en_cifras([datetime.date(2004, 3, 5), "5/3/2004", datetime.date(99, 1, 1)]) == \
+        ["05/03/2004", None, None]
+    assert moneda.mes_en_letras(datetime.datetime(2004, 3, 5, 10, 0)) == "marzo"
+    with pytest.raises(ValueError):
+        moneda.fecha_en_letras(datetime.date(99, 1, 1))
+
+
+def test_batches_run_in_parallel_threads():
+    """While two threads each run a long batch, a third Python thread keeps
+    running, and the two batches overlap in time: the GIL is let go."""
+    # Few, long texts: reading them into the batch is instant, and the
+    # compacting runs in C++ for about a second.
+    batch = ["1234-5678 " * 2_000_000] * 6
+    spans, ticks, done = {}, [], threading.Event()
+
+    def tick():
+        while not done.is_set():
+            ticks.append(time.perf_counter())
+            time.sleep(0.001)
+
+    def run(name, start):
+        start.wait()
+        begin = time.perf_counter()
+        nif.is_valid(batch)
+        spans[name] = (begin, time.perf_counter())
+
+    start = threading.Barrier(2)
+    ticker = threading.Thread(target=tick)
+    workers = [threading.Thread(target=run, args=(n, start)) for n in "ab"]
+    ticker.start()
+    for w in workers:
+        w.start()
+    for w in workers:
+        w.join()
+    done.set()
+    ticker.join()
+
+    (a0, a1), (b0, b1) = spans["a"], spans["b"]
+    overlap = min(a1, b1) - max(a0, b0)
+    shorter = min(a1 - a0, b1 - b0)
+    assert overlap > shorter / 2, (spans, overlap)
+    inside = [t for t in ticks if min(a0, b0) <= t <= max(a1, b1)]
+    longest_gap = max(b - a for a, b in zip(inside, inside[1:]))
+    assert longest_gap < shorter / 2, (longest_gap, shorter)
