@@ -13,6 +13,7 @@
 
 #include "Breakdown.h"
 #include "Checks.h"
+#include "OptionChecks.h"
 #include "Pesetas.h"
 #include "Readers.h"
 #include "RoundedBreakdown.h"
@@ -49,33 +50,11 @@ void Assign(std::array<std::string, Answer::kMaxValues>& values,
 
 constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
 
-// The options' values are checked while the options are parsed, before any
-// value is answered; a bad one is a usage error naming the option and the
-// value ("moneda: --iva: valor no admitido «abc»: ...").
-std::string NotAdmitted(const std::string& value, const std::string& expected) {
-    return "valor no admitido «" + value + "»: " + expected;
-}
-
 CLI::Validator RateCheck(bool withholding = false) {
     return CLI::Validator(
         [withholding](std::string& value) {
             if (ReadRate(CString(value), withholding)) return std::string();
             return NotAdmitted(value, withholding ? kWithholdingExpected : kRateExpected);
-        },
-        "");
-}
-
-// One of the names, in either case.
-template <std::size_t N>
-CLI::Validator NameCheck(const std::array<const char*, N>& names) {
-    std::string expected = "se espera ";
-    for (std::size_t i = 0; i < N; ++i)
-        expected += std::string(i == 0 ? "" : i + 1 == N ? " o " : ", ") + names[i];
-    return CLI::Validator(
-        [names, expected](std::string& value) {
-            for (const char* name : names)
-                if (CLI::detail::to_lower(value) == name) return std::string();
-            return NotAdmitted(value, expected);
         },
         "");
 }

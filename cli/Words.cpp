@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "OptionChecks.h"
 #include "Pesetas.h"
 #include "Readers.h"
 #include "RoundedBreakdown.h"
@@ -31,14 +32,13 @@ constexpr const char* kUnreadableAmount = "importe ilegible o fuera de rango";
 class CaseOption {
 public:
     void Add(CLI::App& app, const char* inicialesHelp) {
-        m_option =
-            app.add_option("--caso", m_name,
-                           std::string("minusculas (por omisión), mayusculas (con sus "
-                                       "tildes: VEINTIÚN) o iniciales:\n") +
-                               inicialesHelp)
-                ->check(CLI::IsMember({"minusculas", "mayusculas", "iniciales"}, CLI::ignore_case)
-                            .description(""))
-                ->type_name("minusculas|mayusculas|iniciales");
+        m_option = app.add_option("--caso", m_name,
+                                  std::string("minusculas (por omisión), mayusculas (con sus "
+                                              "tildes: VEINTIÚN) o iniciales:\n") +
+                                      inicialesHelp)
+                       ->check(NameCheck(
+                           std::array<const char*, 3>{"minusculas", "mayusculas", "iniciales"}))
+                       ->type_name("minusculas|mayusculas|iniciales");
         m_flag = app.add_flag("--mayusculas", m_capitals, "todo en mayúsculas: --caso mayusculas")
                      ->excludes(m_option);
     }
@@ -48,7 +48,7 @@ public:
 
     moneda::Caja Caja() const {
         if (m_capitals) return moneda::Caja::mayusculas;
-        const std::string name = CLI::detail::to_lower(m_name);
+        const std::string name = LowerAscii(m_name);
         if (name == "mayusculas") return moneda::Caja::mayusculas;
         if (name == "iniciales") return moneda::Caja::primeraMayuscula;
         return moneda::Caja::minusculas;
@@ -173,8 +173,7 @@ Ejemplos:
                        "aislado: «uno», «veintiuno», para contar (por omisión);\n"
                        "masculino: «un», «veintiún», ante un nombre masculino;\n"
                        "femenino: «una», «veintiuna», «doscientas»")
-            ->check(CLI::IsMember({"aislado", "masculino", "femenino"}, CLI::ignore_case)
-                        .description(""))
+            ->check(NameCheck(std::array<const char*, 3>{"aislado", "masculino", "femenino"}))
             ->type_name("aislado|masculino|femenino");
         m_case.Add(app,
                    "la primera letra en mayúscula; con --compatible, cada palabra, y las\n"
@@ -187,7 +186,7 @@ Ejemplos:
     void Respond(std::span<const CString> fields, Answer& answer) const override {
         const auto n = ReadWholeNumber(fields[0]);
         if (!n) return answer.Fail("número entero ilegible o fuera de rango");
-        const std::string gender = CLI::detail::to_lower(m_gender);
+        const std::string gender = LowerAscii(m_gender);
         if (!m_compatible) {
             const moneda::Genero genero = gender == "femenino" ? moneda::Genero::femenino
                                           : gender == "masculino"

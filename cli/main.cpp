@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> afterMark;
-    std::vector<std::string> arguments = ParserArguments(commandLine.Count(), commandLine.Values(), afterMark);
+    std::vector<std::string> arguments =
+        ParserArguments(commandLine.Count(), commandLine.Values(), afterMark);
     try {
         app.parse(arguments);
     } catch (const CLI::ParseError& e) {

@@ -47,7 +47,7 @@ expect_bash() {
 }
 
 echo "== bash"
-expect_bash "moneda " ccc cif desglose fecha iban importe letras nie nif nss texto
+expect_bash "moneda " ccc cif desglose fecha iban importe leer letras nie nif nss texto
 expect_bash "moneda i" iban importe
 expect_bash "moneda --" --help --json --version
 expect_bash "moneda --json c" ccc cif

@@ -7,12 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "environment.h"
 #include <moneda/moneda.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -221,7 +226,7 @@ TEST(MonedaCli, Importe) {
         // An amount that rounds to zero is zero, not unreadable.
         {{"importe"},
          "0,00004\n-0,00004\n.00001\n(0.000,00002 \xE2\x82\xAC)\n0,00004x\n0,0000-4\n",
-         "cero Euros\ncero Euros\ncero Euros\ncero Euros\n\n\n",
+         "cero euros\ncero euros\ncero euros\ncero euros\n\n\n",
          1,
          {"moneda: línea 5: importe ilegible", "moneda: línea 6: importe ilegible"}},
         {{"texto", "--", "-0,00004", "0,00004"}, "", "0,00\n0,00\n", 0},
@@ -530,6 +535,9 @@ TEST(MonedaCli, UsageVersionAndHelp) {
 // Output that cannot be written, help and version included, and input that
 // cannot be read: status 1 and the reason in Spanish.
 TEST(MonedaCli, SystemErrorsInSpanish) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a POSIX shell, /dev/full and SIGPIPE, which Windows has not";
+#else
     struct Run {
         std::string shell;
         int status;
@@ -558,12 +566,14 @@ TEST(MonedaCli, SystemErrorsInSpanish) {
     for (const Run& r : runs) {
         const std::string command = "bash -c \"" + r.shell + "\" 2>" + errPath;
         const int wstatus = std::system(command.c_str());
-        const std::string err = ReadFile(errPath);
+        std::ifstream file(errPath, std::ios::binary);
+        const std::string err{std::istreambuf_iterator<char>(file), {}};
         EXPECT_EQ(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, r.status) << r.shell << "\n"
                                                                             << err;
         EXPECT_EQ(err.rfind(r.message, 0), 0u) << r.shell << "\nstderr: " << err;
     }
     std::remove(errPath);
+#endif
 }
 
 // How lines are read: ends of lines, the byte order mark, a line too long to
@@ -584,7 +594,7 @@ TEST(MonedaCli, Streaming) {
         // Arguments beyond ASCII arrive in UTF-8, whatever the system's code page.
         {{"importe", "12,50 \xE2\x82\xAC", "1,5 \xC3\xB1"},
          "",
-         "doce Euros con cincuenta c\xC3\xA9ntimos\n\n",
+         "doce euros con cincuenta c\xC3\xA9ntimos\n\n",
          1,
          {"moneda: argumento 2: importe ilegible"}},
         {{"cif"},

@@ -14,9 +14,9 @@
 #include <string>
 #include <utility>
 
-#include "HelpText.h"
 #include "Resources.h"
 #include "StoredTexts.h"
+#include "Texts.h"
 #include "resource.h"
 #include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>

@@ -20,6 +20,7 @@ _moneda() {
         --irpf) values="0 7 15 18 19" ;;
         --genero) values="aislado masculino femenino" ;;
         --caso) values="minusculas mayusculas iniciales" ;;
+        --moneda) values="euro peseta" ;;
     esac
     if [[ -n $values ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
@@ -41,15 +42,16 @@ _moneda() {
         if [[ $cur == -* ]]; then
             words="--json --help --version"
         else
-            words="desglose letras importe fecha texto nif cif ccc nss nie iban"
+            words="desglose letras importe fecha leer texto nif cif ccc nss nie iban"
         fi
     elif [[ $cur == -* ]]; then
         case $subcommand in
             desglose) words="--iva --re --irpf --base --cuadrar" ;;
-            letras) words="--genero --caso" ;;
-            importe) words="--pesetas" ;;
+            letras) words="--genero --caso --mayusculas --compatible" ;;
+            importe) words="--pesetas --moneda --centimos --caso --mayusculas --compatible" ;;
+            leer) words="--numero --moneda --centimos" ;;
             texto) words="--pesetas --euros" ;;
-            fecha) words="--letras" ;;
+            fecha) words="--letras --caso --mayusculas --compatible" ;;
         esac
         words+=" --help"
     else

@@ -1,4 +1,5 @@
-// What the command line accepts as a value, stricter than the library.
+// What the command line and the npm package accept as a value, stricter
+// than the library.
 //
 // The library answers every text (an unreadable amount reads as zero, a
 // number reader skips letters); a script needs to hear that "12,3x" or
