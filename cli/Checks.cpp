@@ -58,45 +58,44 @@ struct CheckRow {
 
 const CheckRow kChecks[] = {
     {"cif", "comprueba un CIF y dice el tipo de entidad", "CIF",
-     "Responde «válido» o «inválido» y, tras un tabulador, el tipo de entidad de la primera "
-     "letra.\n"
-     "\n"
-     "Ejemplo:\n"
-     "  $ moneda cif A58818501\n"
-     "  válido\tSociedad Anónima",
+     R"(Responde «válido» o «inválido» y, tras un tabulador, el tipo de entidad de la primera letra.
+
+Ejemplo:
+  $ moneda cif A58818501
+  válido	Sociedad Anónima)",
      CifIsValid, "tipo", CifEntity},
     {"ccc", "comprueba un código cuenta cliente (CCC) de 20 cifras", "CCC",
-     "Entidad, oficina, dígitos de control y cuenta, con o sin blancos o guiones entre ellos.\n"
-     "No se comprueba que la entidad exista.\n"
-     "\n"
-     "Ejemplo:\n"
-     "  $ moneda ccc '2100 0813 61 0123456789'\n"
-     "  válido",
+     R"(Entidad, oficina, dígitos de control y cuenta, con o sin blancos o guiones entre ellos.
+No se comprueba que la entidad exista.
+
+Ejemplo:
+  $ moneda ccc '2100 0813 61 0123456789'
+  válido)",
      CccIsValid},
     {"nss", "comprueba un número de afiliación a la Seguridad Social", "NSS",
-     "11 o 12 cifras, con o sin blancos, barras o guiones entre ellas.\n"
-     "\n"
-     "Ejemplo:\n"
-     "  $ moneda nss '28 1234567 42'\n"
-     "  válido",
+     R"(11 o 12 cifras, con o sin blancos, barras o guiones entre ellas.
+
+Ejemplo:
+  $ moneda nss '28 1234567 42'
+  válido)",
      NssIsValid},
     {"nie", "comprueba un NIE (número de identidad de extranjero)", "NIE",
-     "X, Y o Z, siete cifras y la letra del DNI de las ocho (X, Y y Z valen 0, 1 y 2),\n"
-     "con o sin blancos, puntos o guiones entre ellos.\n"
-     "\n"
-     "Ejemplo:\n"
-     "  $ moneda nie X1234567L Y-1234567-X\n"
-     "  válido\n"
-     "  válido",
+     R"(X, Y o Z, siete cifras y la letra del DNI de las ocho (X, Y y Z valen 0, 1 y 2),
+con o sin blancos, puntos o guiones entre ellos.
+
+Ejemplo:
+  $ moneda nie X1234567L Y-1234567-X
+  válido
+  válido)",
      NieIsValid},
     {"iban", "comprueba un IBAN y lo escribe en grupos de cuatro", "IBAN",
-     "El largo que el registro da al país y el control módulo 97; uno español («ES») lleva\n"
-     "además un CCC válido. Responde, tras un tabulador, el IBAN en mayúsculas y grupos de\n"
-     "cuatro, como se imprime. No se comprueba que la cuenta exista.\n"
-     "\n"
-     "Ejemplo:\n"
-     "  $ moneda iban es9121000418450200051332\n"
-     "  válido\tES91 2100 0418 4502 0005 1332",
+     R"(El largo que el registro da al país y el control módulo 97; uno español («ES») lleva
+además un CCC válido. Responde, tras un tabulador, el IBAN en mayúsculas y grupos de
+cuatro, como se imprime. No se comprueba que la cuenta exista.
+
+Ejemplo:
+  $ moneda iban es9121000418450200051332
+  válido	ES91 2100 0418 4502 0005 1332)",
      IbanIsValid, "iban", IbanPrinted},
 };
 

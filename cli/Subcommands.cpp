@@ -69,34 +69,37 @@ public:
     }
     const char* ValueName() const override { return "TOTAL"; }
     const char* Example() const override {
-        return "Lee total<TAB>iva<TAB>re<TAB>irpf; los tipos que falten en la línea los dan las "
-               "opciones.\n"
-               "Responde BASE, IVA, RE e IRPF (el IRPF en negativo), separados por tabuladores.\n"
-               "Sin --base ni --cuadrar, las cifras de la calculadora: cada una se trunca y luego "
-               "se\n"
-               "redondea al céntimo por su cuenta, y su suma puede fallar por un céntimo.\n"
-               "Con --base y --cuadrar cada cuota es la base por el tipo, redondeada al céntimo\n"
-               "(medio céntimo hacia arriba en valor absoluto), como se calcula en una factura.\n"
-               "\n"
-               "Ejemplos:\n"
-               "  $ moneda desglose 116 --iva 16\n"
-               "  100,00\t16,00\t0,00\t0,00\n"
-               "  $ moneda desglose --base 1175,78 --iva 16 --re 4 --irpf 15\n"
-               "  1.175,78\t188,12\t47,03\t-176,37\t1.234,56\n"
-               "  $ moneda desglose 1234,56 --iva 16 --re 4 --irpf 15 --cuadrar\n"
-               "  1.175,78\t188,12\t47,03\t-176,37\t0,00";
+        return R"(Lee total<TAB>iva<TAB>re<TAB>irpf; los tipos que falten en la línea los dan las opciones.
+Responde BASE, IVA, RE e IRPF (el IRPF en negativo), separados por tabuladores.
+Sin --base ni --cuadrar, las cifras de la calculadora: cada una se trunca y luego se
+redondea al céntimo por su cuenta, y su suma puede fallar por un céntimo.
+Con --base y --cuadrar cada cuota es la base por el tipo, redondeada al céntimo
+(medio céntimo hacia arriba en valor absoluto), como se calcula en una factura.
+
+Ejemplos:
+  $ moneda desglose 121 --iva 21
+  100,00	21,00	0,00	0,00
+  $ moneda desglose --base 1000 --iva 21 --re 5,2 --irpf 15
+  1.000,00	210,00	52,00	-150,00	1.112,00
+  $ moneda desglose 1111 --iva 21 --re 5,2 --irpf 15
+  999,10	209,81	51,95	-149,87
+  $ moneda desglose 1111 --iva 21 --re 5,2 --irpf 15 --cuadrar
+  999,11	209,81	51,95	-149,87	0,00
+  $ moneda desglose 116 --iva 16                  # los tipos de antes valen igual
+  100,00	16,00	0,00	0,00)";
     }
     void AddOptions(CLI::App& app) override {
-        app.add_option("--iva", m_rates[0], "tipo de IVA en %: 0, 4, 7, 16...")
+        app.add_option("--iva", m_rates[0], "tipo de IVA en %, de 0 a 100: 21, 10, 4, 0...")
             ->type_name("R")
             ->check(RateCheck())
             ->capture_default_str();
         app.add_option("--re", m_rates[1],
-                       "tipo del recargo de equivalencia en %: 0,5, 1, 1,75, 4...")
+                       "tipo del recargo de equivalencia en %, de 0 a 100: 5,2, 1,4, 0,5...")
             ->type_name("R")
             ->check(RateCheck())
             ->capture_default_str();
-        app.add_option("--irpf", m_rates[2], "retención de IRPF en %: 15, 18...")
+        app.add_option("--irpf", m_rates[2],
+                       "retención de IRPF en %, de 0 a menos de 100: 15, 7, 19...")
             ->type_name("R")
             ->check(RateCheck(true))
             ->capture_default_str();
@@ -190,13 +193,13 @@ public:
     }
     const char* ValueName() const override { return "IMPORTE"; }
     const char* Example() const override {
-        return "Ejemplos:\n"
-               "  $ moneda texto 1234567,895\n"
-               "  1.234.567,90\n"
-               "  $ moneda texto 6,01 --pesetas\n"
-               "  1.000\n"
-               "  $ moneda texto 1000 --euros\n"
-               "  6,01";
+        return R"(Ejemplos:
+  $ moneda texto 1234567,895
+  1.234.567,90
+  $ moneda texto 6,01 --pesetas
+  1.000
+  $ moneda texto 1000 --euros
+  6,01)";
     }
     void AddOptions(CLI::App& app) override {
         auto* pesetas =
@@ -241,22 +244,18 @@ public:
     }
     const char* ValueName() const override { return "NUMERO|NIF"; }
     const char* Example() const override {
-        return "Un número de DNI, de 1 a 8 cifras con o sin puntos, guiones o blancos, da su "
-               "letra.\n"
-               "Un texto con letras es un NIF entero y se comprueba: 8 cifras y su letra; K, L o "
-               "M,\n"
-               "7 cifras y su letra; un NIE (X, Y o Z, 7 cifras y letra) o un CIF. Responde "
-               "«válido»\n"
-               "o «inválido» (en JSON, \"valido\": true o false), y la salida es 1 si alguno es "
-               "inválido.\n"
-               "\n"
-               "Ejemplos:\n"
-               "  $ moneda nif 12345678\n"
-               "  Z\n"
-               "  $ moneda nif 12.345.678-Z K1234567L X1234567A\n"
-               "  válido\n"
-               "  válido\n"
-               "  inválido";
+        return R"(Un número de DNI, de 1 a 8 cifras con o sin puntos, guiones o blancos, da su letra.
+Un texto con letras es un NIF entero y se comprueba: 8 cifras y su letra; K, L o M,
+7 cifras y su letra; un NIE (X, Y o Z, 7 cifras y letra) o un CIF. Responde «válido»
+o «inválido» (en JSON, "valido": true o false), y la salida es 1 si alguno es inválido.
+
+Ejemplos:
+  $ moneda nif 12345678
+  Z
+  $ moneda nif 12.345.678-Z K1234567L X1234567A
+  válido
+  válido
+  inválido)";
     }
     std::vector<const char*> ResultNames() const override { return {"letra"}; }
 

@@ -91,11 +91,10 @@ int main(int argc, char** argv) {
     PrepareStandardStreams();
     const CommandLine commandLine(argc, argv);
     CLI::App app{
-        "Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en\n"
-        "letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y "
-        "NSS.\n"
-        "Con valores en la línea de órdenes responde a cada uno en una línea; sin ellos, a cada\n"
-        "línea de la entrada estándar. Entrada y salida en UTF-8.",
+        R"(Desglose de facturas y rutinas de la biblioteca moneda: importes, números y fechas en
+letras, notación española, euros y pesetas, comprobación de NIF, NIE, CIF, CCC, IBAN y NSS.
+Con valores en la línea de órdenes responde a cada uno en una línea; sin ellos, a cada
+línea de la entrada estándar. Entrada y salida en UTF-8.)",
         "moneda"};
     SpanishLabels(app);
     app.option_defaults()->group("Opciones");
@@ -108,12 +107,11 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.fallthrough();
     app.failure_message(UsageError);
-    app.footer(
-        "Salida: 0 si todo se respondió (y toda comprobación fue válida), 1 si alguna\n"
-        "comprobación fue inválida o algún valor ilegible, 2 si las opciones están mal.\n"
-        "«moneda SUBCOMANDO --help» explica cada uno, con un ejemplo. Ejemplos:\n"
-        "  $ moneda desglose 116 --iva 16\n"
-        "  $ printf '1234,56\\n17\\n' | moneda --json importe");
+    app.footer(R"(Salida: 0 si todo se respondió (y toda comprobación fue válida), 1 si alguna
+comprobación fue inválida o algún valor ilegible, 2 si las opciones están mal.
+«moneda SUBCOMANDO --help» explica cada uno, con un ejemplo. Ejemplos:
+  $ moneda desglose 121 --iva 21
+  $ printf '1234,56\n17\n' | moneda --json importe)");
 
     const std::vector<std::unique_ptr<Subcommand>> subcommands = MakeSubcommands();
     std::vector<std::string> values;
