@@ -40,6 +40,9 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 set(CPACK_DEBIAN_CALCULATOR_PACKAGE_NAME corvello)
 set(CPACK_DEBIAN_CALCULATOR_PACKAGE_SECTION utils)
+# The window reads Qt's Spanish texts from the catalogue's own package, which
+# the package build does not compile in (CORVELLO_EMBED_QT_CATALOGUE).
+set(CPACK_DEBIAN_CALCULATOR_PACKAGE_DEPENDS qt6-translations-l10n)
 # Qt's SVG icon engine, a plugin (so no binary names it), draws the window's
 # icon at large sizes; without it the largest bitmap is enlarged.
 set(CPACK_DEBIAN_CALCULATOR_PACKAGE_RECOMMENDS libqt6svg6)
