@@ -15,7 +15,9 @@ struct ErrnoText {
 constexpr ErrnoText kTexts[] = {
     {EPIPE, "el otro extremo de la tubería se ha cerrado"},
     {ENOSPC, "no queda espacio en el dispositivo"},
+#ifdef EDQUOT  // POSIX systems; Windows has no disk quotas in errno
     {EDQUOT, "se ha agotado la cuota de disco"},
+#endif
     {EFBIG, "el archivo ha llegado a su tamaño máximo"},
     {EISDIR, "es un directorio"},
     {EIO, "error de entrada o salida del dispositivo"},
@@ -31,7 +33,9 @@ constexpr ErrnoText kTexts[] = {
     {ECONNRESET, "el otro extremo ha cortado la conexión"},
     {ENOTCONN, "el socket no está conectado"},
     {ETIMEDOUT, "se agotó el tiempo de espera"},
+#ifdef ESTALE  // POSIX systems; Windows has no such errno
     {ESTALE, "el archivo de red ya no existe"},
+#endif
 };
 
 }  // namespace
