@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Breakdown.h"
+#include "Readers.h"
 #include "RoundedBreakdown.h"
 #include "importes.h"
 #include "registro.h"
@@ -39,9 +40,8 @@ CString DeUtf8(py::handle texto) {
     return leido.texto;
 }
 
-// A rate as the engine reads it: a text passes as it is; a Decimal or an int
-// is written in Spanish notation.
-CString Tipo(py::handle tipo) {
+// A rate in Spanish notation: a text as it is; a Decimal or an int written so.
+CString TextoDeTipo(py::handle tipo) {
     if (PyUnicode_Check(tipo.ptr())) return DeUtf8(tipo);
     if (PyFloat_Check(tipo.ptr()) || PyBool_Check(tipo.ptr()))
         throw py::type_error("tipo en coma flotante binaria: use decimal.Decimal, int o un texto");
@@ -54,6 +54,15 @@ CString Tipo(py::handle tipo) {
     return CString(std::move(texto));
 }
 
+// A rate as the command and the page take it (the engine's ReadRate: 0 to
+// 100 %, a withholding below 100), or ValueError naming it.
+CString Tipo(py::handle tipo, const char* nombre, bool retencion = false) {
+    const CString texto = TextoDeTipo(tipo);
+    const auto leido = ReadRate(texto, retencion);
+    if (!leido) throw py::value_error(std::string(nombre) + ": tipo no admitido");
+    return *leido;
+}
+
 py::object Importe(const CString& texto) {
     if (texto.View() == kOutOfRangeText) throw py::value_error("fuera de rango");
     return importes::Decimal(TextoAMoneda(texto));
@@ -64,7 +73,7 @@ py::tuple Desglose(py::handle total, py::handle iva, py::handle re, py::handle i
     if (base && cuadrar) throw py::value_error("base y cuadrar no van juntos");
     const CString importe =
         PyUnicode_Check(total.ptr()) ? DeUtf8(total) : TextoExacto(importes::Importe(total));
-    const CString tipos[3] = {Tipo(iva), Tipo(re), Tipo(irpf)};
+    const CString tipos[3] = {Tipo(iva, "iva"), Tipo(re, "re"), Tipo(irpf, "irpf", true)};
     if (base) {
         const auto b = ComputeFromBase(importe, tipos[0], tipos[1], tipos[2]);
         if (!b) throw py::value_error("fuera de rango o tipo ilegible");

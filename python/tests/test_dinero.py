@@ -91,6 +91,15 @@ def test_desglose_named_and_refusals():
         moneda.desglose(Decimal("1"), base=True, cuadrar=True)
 
 
+# Rates the command and the page refuse, refused here too, whatever the total.
+@pytest.mark.parametrize("rates", [
+    dict(iva=-5), dict(iva="abc"), dict(iva="21,"), dict(re=101), dict(irpf=100), dict(iva="1/0"),
+])
+def test_desglose_refuses_the_rates_every_face_refuses(rates):
+    with pytest.raises(ValueError):
+        moneda.desglose(Decimal("116"), **rates)
+
+
 @pytest.mark.parametrize("call, today, legacy", [
     # Today's words by default; the library's older texts one argument away.
     (lambda **k: moneda.numero_en_letras(16, **k), "dieciséis", " dieciséis"),
