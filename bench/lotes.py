@@ -2,8 +2,8 @@
 """The batch benchmark: `moneda` against the Python tools a user would
 otherwise script, and against its own floor, on the same input files.
 
-For each family of lines (amounts in words, NIF, CIF, CCC, breakdown) a
-generator with a fixed start value writes one input file. Each round runs, in turns:
+For each family of lines (one for each subcommand, and the dates in words)
+a generator with a fixed start value writes one input file. Each round runs, in turns:
   - `moneda SUBCOMMAND < file > /dev/null` on 10^6 lines;
   - the Python alternative, Debian's num2words (lang "es", to='currency') or
     stdnum (es.nif, es.cif, es.ccc), reading the same file line by line and
@@ -65,14 +65,56 @@ def cif_control(first, body):
     return chr(64 + v) if first in "PX" else str(v % 10)
 
 
-def generate(family, count, rng):
-    """`count` lines of a family; about one in ten codes has a wrong control."""
+def nss_control(province, number):
+    """The two control digits of a Social Security number of 12 digits."""
+    body = province + (number[1:] if number[0] == "0" else number)
+    return f"{int(body) % 97:02d}"
+
+
+def iban_control(bban):
+    """The check digits of a Spanish IBAN ("ES" reads 1428)."""
+    return f"{98 - int(bban + '142800') % 97:02d}"
+
+
+def generate(family, count, rng, moneda=None):
+    """`count` lines of a family; about one in ten codes has a wrong control.
+    The amounts in words (`leer`) are what `moneda importe` writes for the
+    amounts of `importe`, so they need the command."""
+    if family == "leer":
+        amounts = generate("importe", count, rng)
+        return subprocess.run([moneda, "importe"], input=amounts, capture_output=True,
+                              text=True, check=True).stdout
     lines = []
     for _ in range(count):
         wrong = rng.random() < 0.1
-        if family in ("importe", "desglose"):
+        if family in ("importe", "desglose", "texto"):
             cents = rng.randrange(0, 10**9)
             lines.append(f"{cents // 100},{cents % 100:02d}")
+        elif family == "letras":
+            lines.append(str(rng.randrange(0, 10 ** rng.randrange(1, 13))))
+        elif family in ("fecha", "fecha-letras"):
+            day = datetime.date(1900, 1, 1) + datetime.timedelta(days=rng.randrange(73000))
+            lines.append(day.isoformat())
+        elif family == "nie":
+            first = rng.choice("XYZ")
+            n = rng.randrange(0, 10**7)
+            letter = DNI_LETTERS[("XYZ".index(first) * 10**7 + n + wrong) % 23]
+            lines.append(f"{first}{n:07d}{letter}")
+        elif family == "nss":
+            province, number = f"{rng.randrange(1, 53):02d}", f"{rng.randrange(0, 10**8):08d}"
+            control = nss_control(province, number)
+            if wrong:
+                control = f"{(int(control) + 1) % 97:02d}"
+            lines.append(f"{province} {number} {control}")
+        elif family == "iban":
+            entity, office = f"{rng.randrange(10**4):04d}", f"{rng.randrange(10**4):04d}"
+            account = f"{rng.randrange(10**10):010d}"
+            bban = entity + office + f"{ccc_digit('00' + entity + office)}{ccc_digit(account)}" + account
+            control = iban_control(bban)
+            if wrong:
+                control = f"{(int(control) - 1):02d}"
+            code = "ES" + control + bban
+            lines.append(" ".join(code[i:i + 4] for i in range(0, len(code), 4)))
         elif family == "nif":
             n = rng.randrange(0, 10**8)
             letter = DNI_LETTERS[(n + wrong) % 23]
@@ -101,6 +143,14 @@ FAMILIES = [
     ("cif", ["cif"], "stdnum es.cif", stdnum_script("cif")),
     ("ccc", ["ccc"], "stdnum es.ccc", stdnum_script("ccc")),
     ("desglose", ["desglose", "--iva", "16", "--re", "4", "--irpf", "15"], None, None),
+    ("letras", ["letras"], None, None),
+    ("leer", ["leer"], None, None),
+    ("texto", ["texto"], None, None),
+    ("fecha", ["fecha"], None, None),
+    ("fecha-letras", ["fecha", "--letras"], None, None),
+    ("nie", ["nie"], None, None),
+    ("nss", ["nss"], None, None),
+    ("iban", ["iban"], None, None),
 ]
 
 
@@ -156,7 +206,7 @@ def main():
     rng = random.Random(20261217)
     paths, python_paths = {}, {}
     for family, *_ in FAMILIES:
-        text = generate(family, args.lines, rng)
+        text = generate(family, args.lines, rng, args.moneda)
         paths[family] = os.path.join(args.dir, f"lotes-{family}.txt")
         with open(paths[family], "w") as f:
             f.write(text)

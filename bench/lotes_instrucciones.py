@@ -44,7 +44,7 @@ def main():
     print("| Subcommand | moneda, instructions/line | Floor, instructions/line | moneda / floor |")
     print("|---|---:|---:|---:|")
     for family, moneda_args, _, _ in lotes.FAMILIES:
-        lines = lotes.generate(family, LARGE, random.Random(20)).splitlines(keepends=True)
+        lines = lotes.generate(family, LARGE, random.Random(20), args.moneda).splitlines(keepends=True)
         paths = {}
         for n in (SMALL, LARGE):
             paths[n] = os.path.join(args.dir, f"instrucciones-{family}-{n}.txt")

@@ -35,36 +35,35 @@ public:
           m_out(out),
           m_unit(unit),
           m_names(subcommand.ResultNames()),
-          m_utf8(subcommand.AnswersInUtf8()) {
+          m_utf8(subcommand.AnswersInUtf8()),
+          m_maxFields(std::min(static_cast<std::size_t>(subcommand.MaxFields()), kFieldsHeld)) {
         // Room for the words to be written in place; each line empties the
         // values and keeps it.
         for (std::string& value : m_answer.values) value.reserve(kHolguraEnLetras);
     }
 
-    void Line(std::size_t number, std::string_view utf8) {
+    // `bytes` tells what the line's bytes are (ScanLine).
+    void Line(std::size_t number, std::string_view utf8, LineBytes bytes) {
         m_number = number;
-        CString line;
-        if (IsAscii(utf8)) {
-            line = CString(utf8);
-        } else {
+        std::string_view text = utf8;
+        if (!bytes.ascii) {
             LecturaUtf8 read = Utf8ATexto(utf8);
             if (!read) return Bad(EncodingMessage(read));
-            line = std::move(read.texto);
+            m_converted = std::move(read.texto);
+            text = m_converted.View();  // a tab is the same byte in both
         }
 
-        const std::string_view text = line.View();
-        const int maxFields = std::min(m_subcommand.MaxFields(), static_cast<int>(m_fields.size()));
-        int count = 0;
-        if (text.find('\t') == std::string_view::npos) {
-            m_fields[count++] = std::move(line);
+        std::size_t count = 0;
+        if (!bytes.tab) {
+            m_fields[count++] = text;
         } else {
             std::size_t from = 0;
             for (;;) {
                 const std::size_t tab = text.find('\t', from);
-                if (count == maxFields)
+                if (count == m_maxFields)
                     return Bad("demasiados campos separados por tabuladores (como mucho " +
-                               std::to_string(maxFields) + ")");
-                m_fields[count++] = CString(text.substr(from, tab - from));
+                               std::to_string(m_maxFields) + ")");
+                m_fields[count++] = text.substr(from, tab - from);
                 if (tab == std::string_view::npos) break;
                 from = tab + 1;
             }
@@ -74,7 +73,7 @@ public:
         for (std::size_t i = 0; i < m_names.size(); ++i) m_answer.values[i].clear();
         m_answer.valid = -1;
         m_answer.verdictOnly = false;
-        m_subcommand.Respond({m_fields.data(), static_cast<std::size_t>(count)}, m_answer);
+        m_subcommand.Respond({{m_fields.data(), count}, bytes.ascii}, m_answer);
         if (!m_answer.error.empty()) return Bad(m_answer.error);
         if (m_answer.valid == 0) m_anyInvalid = true;
         m_options.json ? WriteJson(utf8) : WritePlain();
@@ -143,7 +142,10 @@ private:
     const char* m_unit;  // "línea" or "argumento", for the messages
     std::vector<const char*> m_names;
     bool m_utf8;
-    std::array<CString, 4> m_fields;
+    static constexpr std::size_t kFieldsHeld = 4;
+    std::array<std::string_view, kFieldsHeld> m_fields;
+    std::size_t m_maxFields;
+    CString m_converted;  // the line in code page 1252, when it is not ASCII
     Answer m_answer;
     std::size_t m_number = 0;
     bool m_anyBad = false, m_anyInvalid = false;
@@ -165,7 +167,7 @@ int AnswerValues(const Subcommand& subcommand, const std::vector<std::string>& v
     Output out(STDOUT_FILENO, false);
     Answerer answerer(subcommand, options, out, "argumento");
     for (std::size_t i = 0; i < values.size() && !out.Failed(); ++i)
-        answerer.Line(i + 1, values[i]);
+        answerer.Line(i + 1, values[i], ScanLine(values[i]));
     return Finish(answerer, out);
 }
 
@@ -174,8 +176,9 @@ int AnswerStream(const Subcommand& subcommand, int fd, const BatchOptions& optio
     Answerer answerer(subcommand, options, out, "línea");
     LineReader reader(fd);
     std::string_view line;
+    LineBytes bytes{};
     for (std::size_t number = 1; !out.Failed(); ++number) {
-        const LineReader::Result result = reader.Next(line);
+        const LineReader::Result result = reader.Next(line, bytes);
         if (result == LineReader::Result::end) break;
         if (result == LineReader::Result::error) {
             std::fprintf(stderr, "moneda: error al leer la entrada: %s\n",
@@ -188,9 +191,11 @@ int AnswerStream(const Subcommand& subcommand, int fd, const BatchOptions& optio
             answerer.Bad("línea de más de " + std::to_string(LineReader::kMaxLine) + " bytes");
             continue;
         }
-        if (number == 1 && line.starts_with(kByteOrderMark))
+        if (number == 1 && line.starts_with(kByteOrderMark)) {
             line.remove_prefix(kByteOrderMark.size());
-        answerer.Line(number, line);
+            bytes = ScanLine(line);
+        }
+        answerer.Line(number, line, bytes);
     }
     return Finish(answerer, out);
 }

@@ -6,8 +6,8 @@
 #include "Checks.h"
 
 #include <CLI/CLI.hpp>
+#include <string_view>
 
-#include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
 #include <moneda/palabras.h>
 
@@ -15,45 +15,61 @@ namespace {
 
 // The separators that people type inside codes and that the library's own
 // CIF and Social Security checks remove.
-constexpr const char* kSeparators = "-/_,. ";
+constexpr std::string_view kSeparators = "-/_,. ";
 
-bool CifIsValid(const CString& code) { return ValidarCIF(code) != 0; }
+bool IsSeparator(char c) { return kSeparators.find(c) != std::string_view::npos; }
 
-// In today's spelling ("Sociedad de Responsabilidad Limitada"); every such
-// text has its place in code page 1252.
-CString CifEntity(const CString& code) {
-    const char letter = EliminarCaracteres(kSeparators, code).GetAt(0);
-    return Utf8ATexto(moneda::TipoEntidadCIFActual(static_cast<unsigned char>(letter))).texto;
+bool CifIsValid(std::string_view code) { return ValidarCIF(CString(code)) != 0; }
+
+// The first letter is the first byte that is no separator ('\0' when there is
+// none), in today's spelling ("Sociedad de Responsabilidad Limitada"), UTF-8.
+void CifEntity(std::string_view code, std::string& out) {
+    char letter = '\0';
+    for (const char c : code) {
+        if (!IsSeparator(c)) {
+            letter = c;
+            break;
+        }
+    }
+    out += moneda::TipoEntidadCIFActual(static_cast<unsigned char>(letter));
 }
 
 // A CCC as it is written, entity, office, control digits and account, 20
 // digits with any separators between them.
-bool CccIsValid(const CString& code) {
-    const CString digits = EliminarCaracteres(kSeparators, code);
-    if (digits.GetLength() != 20) return false;
-    for (const char c : digits.View())
-        if (c < '0' || c > '9') return false;
-    return ValidarCCC(digits.Mid(0, 4), digits.Mid(4, 4), digits.Mid(8, 2), digits.Mid(10, 10)) !=
-           0;
+bool CccIsValid(std::string_view code) {
+    char digits[20];
+    std::size_t count = 0;
+    for (const char c : code) {
+        if (IsSeparator(c)) continue;
+        if (c < '0' || c > '9' || count == sizeof digits) return false;
+        digits[count++] = c;
+    }
+    if (count != sizeof digits) return false;
+    return ValidarCCC(CString(digits, 4), CString(digits + 4, 4), CString(digits + 8, 2),
+                      CString(digits + 10, 10)) != 0;
 }
 
-bool NssIsValid(const CString& code) { return ValidarSeguridadSocial(code) != 0; }
+bool NssIsValid(std::string_view code) { return ValidarSeguridadSocial(CString(code)) != 0; }
 
-bool NieIsValid(const CString& code) { return ValidarNIE(code) != 0; }
+bool NieIsValid(std::string_view code) { return ValidarNIE(CString(code)) != 0; }
 
-bool IbanIsValid(const CString& code) { return ValidarIBAN(code) != 0; }
+bool IbanIsValid(std::string_view code) { return ValidarIBAN(CString(code)) != 0; }
 
-CString IbanPrinted(const CString& code) { return FormatearIBAN(code); }
+// In code page 1252, as the library writes it.
+void IbanPrinted(std::string_view code, std::string& out) {
+    out += FormatearIBAN(CString(code)).View();
+}
 
 struct CheckRow {
     const char* name;
     const char* summary;
     const char* valueName;
     const char* example;
-    bool (*isValid)(const CString&);
-    // One more answer after the verdict, or none.
+    bool (*isValid)(std::string_view);
+    // One more answer after the verdict, or none, appended to `out`.
     const char* detailName = nullptr;
-    CString (*detail)(const CString&) = nullptr;
+    void (*detail)(std::string_view code, std::string& out) = nullptr;
+    bool detailInUtf8 = false;  // else in code page 1252
 };
 
 const CheckRow kChecks[] = {
@@ -63,7 +79,7 @@ const CheckRow kChecks[] = {
 Ejemplo:
   $ moneda cif A58818501
   válido	Sociedad Anónima)",
-     CifIsValid, "tipo", CifEntity},
+     CifIsValid, "tipo", CifEntity, true},
     {"ccc", "comprueba un código cuenta cliente (CCC) de 20 cifras", "CCC",
      R"(Entidad, oficina, dígitos de control y cuenta, con o sin blancos o guiones entre ellos.
 No se comprueba que la entidad exista.
@@ -112,10 +128,11 @@ public:
         return {m_row.detailName};
     }
     bool IsCheck() const override { return true; }
+    bool AnswersInUtf8() const override { return m_row.detailInUtf8; }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
+    void Respond(const Fields& fields, Answer& answer) const override {
         answer.valid = m_row.isValid(fields[0]) ? 1 : 0;
-        if (m_row.detail != nullptr) answer.values[0].append(m_row.detail(fields[0]).View());
+        if (m_row.detail != nullptr) m_row.detail(fields[0], answer.values[0]);
     }
 
 private:

@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
+constexpr std::size_t kSlack = 8;
 
 std::string_view WithoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -16,12 +16,32 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 
 }  // namespace
 
-LineReader::LineReader(int fd) : m_fd(fd), m_block(kBlock) {}
+LineBytes ScanLine(std::string_view line) {
+    using namespace line_words;
+    std::uint64_t high = 0, tabs = 0;
+    const char* at = line.data();
+    std::size_t left = line.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        const std::uint64_t word = Load(at);
+        high |= word, tabs |= BytesEqual(word, '\t');
+    }
+    if (left > 0) {
+        // The last bytes in a word of their own, the rest of it bytes that
+        // are neither high nor tabs.
+        char last[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        std::memcpy(last, at, left);
+        const std::uint64_t word = Load(last);
+        high |= word, tabs |= BytesEqual(word, '\t');
+    }
+    return {(high & kHighBits) == 0, tabs != 0};
+}
+
+LineReader::LineReader(int fd) : m_fd(fd), m_block(kBlock + kSlack) {}
 
 bool LineReader::Fill() {
     m_begin = m_end = 0;
     while (!m_eof) {
-        const ssize_t n = ::read(m_fd, m_block.data(), m_block.size());
+        const ssize_t n = ::read(m_fd, m_block.data(), kBlock);
         if (n > 0) {
             m_end = static_cast<std::size_t>(n);
             return true;
@@ -45,7 +65,7 @@ void LineReader::Keep(const char* bytes, std::size_t count, bool& tooLong) {
     m_long.append(bytes, count);
 }
 
-LineReader::Result LineReader::Next(std::string_view& line) {
+LineReader::Result LineReader::NextAcrossBlocks(std::string_view& line, LineBytes& bytes) {
     m_long.clear();
     bool tooLong = false, started = false;
     for (;;) {
@@ -67,12 +87,16 @@ LineReader::Result LineReader::Next(std::string_view& line) {
         m_begin += length + 1;
         if (m_long.empty() && !tooLong) {  // the whole line lies in the block: no copy
             line = WithoutCarriageReturn({from, length});
-            return line.size() > kMaxLine ? Result::tooLong : Result::line;
+            if (line.size() > kMaxLine) return Result::tooLong;
+            bytes = ScanLine(line);
+            return Result::line;
         }
         Keep(from, length, tooLong);
         break;
     }
     if (tooLong) return Result::tooLong;
     line = WithoutCarriageReturn(m_long);
-    return line.size() > kMaxLine ? Result::tooLong : Result::line;
+    if (line.size() > kMaxLine) return Result::tooLong;
+    bytes = ScanLine(line);
+    return Result::line;
 }

@@ -5,12 +5,56 @@
 // longer than kMaxLine bytes (not counting that "\r") is skipped to its end,
 // its bytes never held, and reported as too long. Zero bytes are ordinary
 // bytes.
+//
+// The search for the end of a line looks at eight bytes at a time, and tells
+// in the same pass whether the line is all ASCII and whether it holds a tab:
+// what the batch needs to know of it before anything else.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What the batch asks of a line's bytes.
+struct LineBytes {
+    bool ascii;  // every byte below 0x80: the same text in UTF-8 and in code page 1252
+    bool tab;    // a "\t" somewhere: more than one field
+};
+
+// Eight bytes at a time, the first byte in the lowest bits whatever the machine.
+namespace line_words {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101u;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+inline std::uint64_t Load(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t swapped = 0;
+        for (int i = 0; i < 8; ++i) swapped |= ((word >> (8 * i)) & 0xFF) << (8 * (7 - i));
+        word = swapped;
+    }
+    return word;
+}
+
+// The high bit of each byte of `word` equal to `byte`, exact up to the first
+// such byte; above it a byte may be flagged that is not (the borrow of the
+// subtraction), so only the lowest flag and whether any is set below a point
+// that is exact can be trusted.
+inline std::uint64_t BytesEqual(std::uint64_t word, char byte) {
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(byte));
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+}  // namespace line_words
+
+// The same answer for any bytes, looked at in place.
+LineBytes ScanLine(std::string_view line);
 
 class LineReader {
 public:
@@ -19,16 +63,46 @@ public:
     explicit LineReader(int fd);
 
     enum class Result { line, tooLong, end, error };
-    // The next line, valid until the next call. `error` carries errno.
-    Result Next(std::string_view& line);
+    // The next line, valid until the next call, and what its bytes are.
+    // `error` carries errno.
+    Result Next(std::string_view& line, LineBytes& bytes) {
+        // The usual line lies whole in the block: its end is looked for, and
+        // its bytes told, eight at a time. A word may reach past the bytes
+        // read, into the block's slack; what it finds there is not taken.
+        using namespace line_words;
+        const char* const from = m_block.data() + m_begin;
+        const char* const end = m_block.data() + m_end;
+        std::uint64_t high = 0, tabs = 0;
+        for (const char* at = from; at < end; at += 8) {
+            const std::uint64_t word = Load(at);
+            const std::uint64_t newline = BytesEqual(word, '\n');
+            const std::uint64_t tab = BytesEqual(word, '\t');
+            if (newline == 0) {
+                high |= word, tabs |= tab;
+                continue;
+            }
+            const char* const found = at + std::countr_zero(newline) / 8;
+            if (found >= end) break;
+            const std::uint64_t before = (newline & -newline) - 1;  // the bytes before it
+            high |= word & before, tabs |= tab & before;
+            std::size_t length = static_cast<std::size_t>(found - from);
+            m_begin += length + 1;
+            if (length > 0 && from[length - 1] == '\r') --length;
+            line = {from, length};
+            bytes = {(high & kHighBits) == 0, tabs != 0};
+            return Result::line;
+        }
+        return NextAcrossBlocks(line, bytes);
+    }
     int Errno() const { return m_errno; }
 
 private:
+    Result NextAcrossBlocks(std::string_view& line, LineBytes& bytes);
     bool Fill();
     void Keep(const char* bytes, std::size_t count, bool& tooLong);
 
     int m_fd;
-    std::vector<char> m_block;
+    std::vector<char> m_block;  // 64 KiB read, and 8 bytes of slack after them
     std::size_t m_begin = 0, m_end = 0;
     std::string m_long;  // a line that spans blocks
     bool m_eof = false;

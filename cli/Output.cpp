@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 1 << 16;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
 }  // namespace
@@ -26,10 +25,10 @@ void Output::AppendText(std::string_view cp1252) {
     // they are, up to the first byte above them, which is the code page's
     // character, written in UTF-8 (two bytes below U+0800, three above).
     // Writing eight bytes where fewer are kept stays within the room taken,
-    // three bytes for each byte still to come.
+    // three bytes for each byte still to come and eight more.
     const char* in = cp1252.data();
     const char* const end = in + cp1252.size();
-    char* out = Room(3 * cp1252.size());
+    char* out = Room(3 * cp1252.size() + 8);
     for (;;) {
         unsigned char byte;
         if (end - in >= 8) {
@@ -49,6 +48,14 @@ void Output::AppendText(std::string_view cp1252) {
             byte = static_cast<unsigned char>(*in++);
         } else {
             if (in == end) break;
+            // The last bytes, when ASCII, copied as one word.
+            std::uint64_t word = 0;
+            std::memcpy(&word, in, static_cast<std::size_t>(end - in));
+            if ((word & kHighBits) == 0) {
+                std::memcpy(out, &word, 8);
+                out += end - in;
+                break;
+            }
             byte = static_cast<unsigned char>(*in++);
             if (byte < 0x80) {
                 *out++ = static_cast<char>(byte);
@@ -97,11 +104,6 @@ void Output::AppendJsonText(std::string_view cp1252) {
     m_scratch.clear();
     TextoAUtf8(CString(cp1252), m_scratch);
     AppendJsonString(m_scratch);
-}
-
-void Output::EndLine() {
-    Append('\n');
-    if (m_flushEachLine || m_used >= kBlock) Flush();
 }
 
 bool Output::Flush() {

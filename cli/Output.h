@@ -20,6 +20,9 @@ inline bool IsAscii(std::string_view bytes) {
 
 class Output {
 public:
+    // Output collects up to this many bytes before it is written.
+    static constexpr std::size_t kBlock = 1 << 16;
+
     explicit Output(int fd, bool flushEachLine);
     ~Output();
 
@@ -38,7 +41,10 @@ public:
     void AppendJsonText(std::string_view cp1252);
 
     // Ends the answer line.
-    void EndLine();
+    void EndLine() {
+        Append('\n');
+        if (m_flushEachLine || m_used >= kBlock) Flush();
+    }
     bool Flush();
     bool Failed() const { return m_failed; }
     int Errno() const { return m_errno; }  // of the failed write

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <moneda/CString.h>
@@ -27,6 +28,18 @@ struct Answer {
     std::string error;         // not empty: the line is bad, with this message
 
     void Fail(std::string message) { error = std::move(message); }
+};
+
+// The fields of one line: views into the batch's own storage, valid for the
+// call to Respond.
+struct Fields {
+    // 1 to MaxFields() texts, in code page 1252.
+    std::span<const std::string_view> texts;
+    // Every byte of the line is ASCII: each text is its own UTF-8 as well.
+    bool ascii;
+
+    std::string_view operator[](std::size_t i) const { return texts[i]; }
+    std::size_t size() const { return texts.size(); }
 };
 
 class Subcommand {
@@ -56,8 +69,7 @@ public:
     // may spell in any script).
     virtual bool AnswersInUtf8() const { return false; }
 
-    // `fields` has 1 to MaxFields() texts, in code page 1252.
-    virtual void Respond(std::span<const CString> fields, Answer& answer) const = 0;
+    virtual void Respond(const Fields& fields, Answer& answer) const = 0;
 };
 
 std::vector<std::unique_ptr<Subcommand>> MakeSubcommands();

@@ -118,11 +118,11 @@ Ejemplos:
         return {"base", "iva", "re", "irpf"};
     }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
+    void Respond(const Fields& fields, Answer& answer) const override {
         const CString* rates[3];
         for (std::size_t i = 0; i < 3; ++i) {
             if (i + 1 < fields.size()) {
-                std::optional<CString> read = ReadRate(fields[i + 1], i == 2);
+                std::optional<CString> read = ReadRate(CString(fields[i + 1]), i == 2);
                 if (!read) return answer.Fail(RateError(i));
                 m_lineRates[i] = std::move(*read);
                 rates[i] = &m_lineRates[i];
@@ -135,24 +135,25 @@ Ejemplos:
 
         // An unreadable total reads as zero and gives a zero base: only then
         // is the text looked at again, so a batch reads each total once.
+        const CString total(fields[0]);
         const auto unreadable = [&](const CString& base) {
-            return (base.View() == "0,00" || base.View() == "-0,00") && !ReadAmount(fields[0]);
+            return (base.View() == "0,00" || base.View() == "-0,00") && !ReadAmount(total);
         };
         auto& v = answer.values;
         if (m_fromBase) {
-            const auto b = ComputeFromBase(fields[0], *rates[0], *rates[1], *rates[2]);
+            const auto b = ComputeFromBase(total, *rates[0], *rates[1], *rates[2]);
             if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
             Assign(v,
                    {b->base.View(), b->iva.View(), b->re.View(), b->irpf.View(), b->total.View()});
         } else if (m_balance) {
-            const auto b = ComputeBalanced(fields[0], *rates[0], *rates[1], *rates[2]);
+            const auto b = ComputeBalanced(total, *rates[0], *rates[1], *rates[2]);
             if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
             Assign(v,
                    {b->base.View(), b->iva.View(), b->re.View(), b->irpf.View(), b->miss.View()});
         } else {
-            const Breakdown b = ComputeBreakdown(fields[0], *rates[0], *rates[1], *rates[2]);
+            const Breakdown b = ComputeBreakdown(total, *rates[0], *rates[1], *rates[2]);
             if (unreadable(b.base)) return answer.Fail(kUnreadableAmount);
             if (b.base.View() == kOutOfRangeText) return answer.Fail("fuera de rango");
             Assign(v, {b.base.View(), b.iva.View(), b.re.View(), b.irpf.View()});
@@ -211,8 +212,8 @@ public:
     }
     std::vector<const char*> ResultNames() const override { return {"texto"}; }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto amount = ReadAmount(fields[0]);
+    void Respond(const Fields& fields, Answer& answer) const override {
+        const auto amount = ReadAmount(CString(fields[0]));
         if (!amount) return answer.Fail(kUnreadableAmount);
         if (m_toPesetas) {
             const std::int64_t cents = CountToCents(amount->m_cur);
@@ -259,12 +260,12 @@ Ejemplos:
     }
     std::vector<const char*> ResultNames() const override { return {"letra"}; }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
+    void Respond(const Fields& fields, Answer& answer) const override {
         const NifText kind = ClassifyNif(fields[0]);
         if (kind == NifText::dniNumber) {
-            answer.values[0] = LetraNIFDeTexto(fields[0]);
+            answer.values[0] = LetraNIFDeTexto(CString(fields[0]));
         } else if (kind == NifText::withLetter) {
-            answer.valid = ValidarNIF(fields[0]) != 0 ? 1 : 0;
+            answer.valid = ValidarNIF(CString(fields[0])) != 0 ? 1 : 0;
             answer.verdictOnly = true;
         } else {
             answer.Fail("número de DNI ilegible (de 1 a 8 cifras; un NIF entero lleva letra)");

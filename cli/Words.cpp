@@ -46,12 +46,10 @@ public:
     CLI::Option* Option() const { return m_option; }
     CLI::Option* Flag() const { return m_flag; }
 
+    // Known once the options are parsed, and read once.
     moneda::Caja Caja() const {
-        if (m_capitals) return moneda::Caja::mayusculas;
-        const std::string name = LowerAscii(m_name);
-        if (name == "mayusculas") return moneda::Caja::mayusculas;
-        if (name == "iniciales") return moneda::Caja::primeraMayuscula;
-        return moneda::Caja::minusculas;
+        if (!m_caja) m_caja = Read();
+        return *m_caja;
     }
     int LibraryCode() const {
         switch (Caja()) {
@@ -66,8 +64,17 @@ public:
     }
 
 private:
+    moneda::Caja Read() const {
+        if (m_capitals) return moneda::Caja::mayusculas;
+        const std::string name = LowerAscii(m_name);
+        if (name == "mayusculas") return moneda::Caja::mayusculas;
+        if (name == "iniciales") return moneda::Caja::primeraMayuscula;
+        return moneda::Caja::minusculas;
+    }
+
     std::string m_name = "minusculas";
     bool m_capitals = false;
+    mutable std::optional<moneda::Caja> m_caja;
     CLI::Option* m_option = nullptr;
     CLI::Option* m_flag = nullptr;
 };
@@ -119,27 +126,30 @@ public:
     CLI::Option* Unit() const { return m_unit; }
     CLI::Option* Cents() const { return m_cents; }
 
-    // Known once the options are parsed; the words stay in this object.
+    // Known once the options are parsed, and read once; the words stay in
+    // this object.
     const moneda::Unidades& Units() const {
-        if (!m_made) {
-            m_units = m_unitText == "peseta" ? moneda::kPesetas : moneda::kEuros;
-            if (m_unitText != "euro" && m_unitText != "peseta")
-                m_units.unidad = *ParseUnitName(m_unitText);
-            if (!m_centsText.empty()) m_units.centesima = *ParseUnitName(m_centsText);
-            m_made = true;
-        }
-        // The ready-made sets as the library's own objects, which it writes fastest.
-        if (m_unitText == "euro" && m_centsText.empty()) return moneda::kEuros;
-        if (m_unitText == "peseta" && m_centsText.empty()) return moneda::kPesetas;
-        return m_units;
+        if (m_made == nullptr) m_made = &Make();
+        return *m_made;
     }
 
 private:
+    const moneda::Unidades& Make() const {
+        // The ready-made sets as the library's own objects, which it writes fastest.
+        if (m_unitText == "euro" && m_centsText.empty()) return moneda::kEuros;
+        if (m_unitText == "peseta" && m_centsText.empty()) return moneda::kPesetas;
+        m_units = m_unitText == "peseta" ? moneda::kPesetas : moneda::kEuros;
+        if (m_unitText != "euro" && m_unitText != "peseta")
+            m_units.unidad = *ParseUnitName(m_unitText);
+        if (!m_centsText.empty()) m_units.centesima = *ParseUnitName(m_centsText);
+        return m_units;
+    }
+
     std::string m_unitText = "euro", m_centsText;
     CLI::Option* m_unit = nullptr;
     CLI::Option* m_cents = nullptr;
     mutable moneda::Unidades m_units;
-    mutable bool m_made = false;
+    mutable const moneda::Unidades* m_made = nullptr;
 };
 
 CLI::Option* AddCompatible(CLI::App& app, bool& flag) {
@@ -169,7 +179,7 @@ Ejemplos:
   veintiun)";
     }
     void AddOptions(CLI::App& app) override {
-        app.add_option("--genero", m_gender,
+        app.add_option("--genero", m_genderName,
                        "aislado: «uno», «veintiuno», para contar (por omisión);\n"
                        "masculino: «un», «veintiún», ante un nombre masculino;\n"
                        "femenino: «una», «veintiuna», «doscientas»")
@@ -183,20 +193,16 @@ Ejemplos:
     std::vector<const char*> ResultNames() const override { return {"letras"}; }
     bool AnswersInUtf8() const override { return !m_compatible; }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto n = ReadWholeNumber(fields[0]);
+    void Respond(const Fields& fields, Answer& answer) const override {
+        const auto n = ReadWholeNumber(CString(fields[0]));
         if (!n) return answer.Fail("número entero ilegible o fuera de rango");
-        const std::string gender = LowerAscii(m_gender);
+        if (!m_gender) m_gender = ReadGender();
         if (!m_compatible) {
-            const moneda::Genero genero = gender == "femenino" ? moneda::Genero::femenino
-                                          : gender == "masculino"
-                                              ? moneda::Genero::masculinoApocopado
-                                              : moneda::Genero::masculino;
-            answer.values[0] = moneda::NumeroEnPalabras(*n, genero, m_case.Caja());
+            moneda::NumeroEnPalabras(*n, m_gender->genero, m_case.Caja(), answer.values[0]);
             return;
         }
         // The library's codes; it writes the magnitude and leaves the sign to its caller.
-        const int code = gender == "masculino" ? 0 : gender == "femenino" ? 1 : 2;
+        const int code = m_gender->code;
         const int letterCase = m_case.LibraryCode();
         if (*n < 0)
             answer.values[0] = letterCase == 0 ? " MENOS" : letterCase == 1 ? " menos" : " Menos";
@@ -204,7 +210,20 @@ Ejemplos:
     }
 
 private:
-    std::string m_gender = "aislado";
+    // --genero, read once: today's gender, and the library's code for it.
+    struct Gender {
+        moneda::Genero genero;
+        int code;
+    };
+    Gender ReadGender() const {
+        const std::string name = LowerAscii(m_genderName);
+        if (name == "masculino") return {moneda::Genero::masculinoApocopado, 0};
+        if (name == "femenino") return {moneda::Genero::femenino, 1};
+        return {moneda::Genero::masculino, 2};
+    }
+
+    std::string m_genderName = "aislado";
+    mutable std::optional<Gender> m_gender;
     CaseOption m_case;
     bool m_compatible = false;
 };
@@ -248,8 +267,8 @@ Ejemplos:
     std::vector<const char*> ResultNames() const override { return {"letras"}; }
     bool AnswersInUtf8() const override { return !m_compatible; }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto amount = ReadAmount(fields[0]);
+    void Respond(const Fields& fields, Answer& answer) const override {
+        const auto amount = ReadAmount(CString(fields[0]));
         if (!amount) return answer.Fail(kUnreadableAmount);
         if (!m_pesetas) {
             if (m_compatible) return ImporteEnLetras(*amount, answer.values[0]);
@@ -301,8 +320,8 @@ Ejemplos:
     std::vector<const char*> ResultNames() const override { return {"fecha"}; }
     bool AnswersInUtf8() const override { return m_words && !m_compatible; }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const auto date = ReadDate(fields[0]);
+    void Respond(const Fields& fields, Answer& answer) const override {
+        const auto date = ReadDate(CString(fields[0]));
         if (!date)
             return answer.Fail(
                 "fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");
@@ -355,8 +374,10 @@ Ejemplos:
         return {"importe"};
     }
 
-    void Respond(std::span<const CString> fields, Answer& answer) const override {
-        const std::string text = TextoAUtf8(fields[0]);
+    void Respond(const Fields& fields, Answer& answer) const override {
+        // An ASCII line is its own UTF-8.
+        if (!fields.ascii) m_utf8 = TextoAUtf8(CString(fields[0]));
+        const std::string_view text = fields.ascii ? fields[0] : std::string_view(m_utf8);
         if (m_number) {
             const auto read = moneda::LeerNumeroEnPalabras(text);
             if (!read) return answer.Fail(Message(text, read.error, read.posicion));
@@ -386,6 +407,7 @@ private:
 
     bool m_number = false;
     UnitOptions m_units;
+    mutable std::string m_utf8;  // the line in UTF-8, when it is not ASCII
 };
 
 }  // namespace

@@ -161,17 +161,17 @@ std::optional<COleDateTime> ReadDate(const CString& text) {
     return date;
 }
 
-NifText ClassifyNif(const CString& text) {
+NifText ClassifyNif(std::string_view text) {
+    // Any letter makes the text a whole NIF; the letter of one is its last
+    // byte, so the search for a letter starts there.
+    for (auto c = text.rbegin(); c != text.rend(); ++c)
+        if (IsLetter(*c)) return NifText::withLetter;
     int digits = 0;
-    bool number = true, letter = false;
-    for (const char c : text.View()) {
-        if (IsDigit(c)) {
+    for (const char c : text) {
+        if (IsDigit(c))
             ++digits;
-        } else {
-            letter = letter || IsLetter(c);
-            number = number && (IsBlank(c) || ((c == '.' || c == '-') && digits > 0));
-        }
+        else if (!(IsBlank(c) || ((c == '.' || c == '-') && digits > 0)))
+            return NifText::neither;
     }
-    if (number && digits >= 1 && digits <= 8) return NifText::dniNumber;
-    return letter ? NifText::withLetter : NifText::neither;
+    return digits >= 1 && digits <= 8 ? NifText::dniNumber : NifText::neither;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <moneda/COleCurrency.h>
 #include <moneda/COleDateTime.h>
@@ -57,4 +58,5 @@ enum class NifText {
     withLetter,
     neither,
 };
-NifText ClassifyNif(const CString& text);
+NifText ClassifyNif(std::string_view text);
+inline NifText ClassifyNif(const CString& text) { return ClassifyNif(text.View()); }
