@@ -14,10 +14,20 @@
 namespace {
 
 // The separators that people type inside codes and that the library's own
-// CIF and Social Security checks remove.
-constexpr std::string_view kSeparators = "-/_,. ";
-
-bool IsSeparator(char c) { return kSeparators.find(c) != std::string_view::npos; }
+// CIF and Social Security checks remove: "-/_,. ".
+bool IsSeparator(char c) {
+    switch (c) {
+        case '-':
+        case '/':
+        case '_':
+        case ',':
+        case '.':
+        case ' ':
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool CifIsValid(std::string_view code) { return ValidarCIF(CString(code)) != 0; }
 
@@ -40,13 +50,18 @@ bool CccIsValid(std::string_view code) {
     char digits[20];
     std::size_t count = 0;
     for (const char c : code) {
-        if (IsSeparator(c)) continue;
-        if (c < '0' || c > '9' || count == sizeof digits) return false;
-        digits[count++] = c;
+        if (static_cast<unsigned char>(c - '0') < 10) {
+            if (count == sizeof digits) return false;
+            digits[count++] = c;
+        } else if (!IsSeparator(c)) {
+            return false;
+        }
     }
     if (count != sizeof digits) return false;
-    return ValidarCCC(CString(digits, 4), CString(digits + 4, 4), CString(digits + 8, 2),
-                      CString(digits + 10, 10)) != 0;
+    const auto part = [&digits](std::size_t from, std::size_t size) {
+        return CString(std::string_view(digits + from, size));
+    };
+    return ValidarCCC(part(0, 4), part(4, 4), part(8, 2), part(10, 10)) != 0;
 }
 
 bool NssIsValid(std::string_view code) { return ValidarSeguridadSocial(CString(code)) != 0; }

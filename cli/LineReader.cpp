@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
-constexpr std::size_t kSlack = 8;
+constexpr std::size_t kSlack = line_words::kStep;
 
 std::string_view WithoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -6,7 +6,7 @@
 // its bytes never held, and reported as too long. Zero bytes are ordinary
 // bytes.
 //
-// The search for the end of a line looks at eight bytes at a time, and tells
+// The search for the end of a line looks at 16 or 8 bytes at a time, and tells
 // in the same pass whether the line is all ASCII and whether it holds a tab:
 // what the batch needs to know of it before anything else.
 #pragma once
@@ -18,6 +18,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // What the batch asks of a line's bytes.
 struct LineBytes {
@@ -51,6 +55,33 @@ inline std::uint64_t BytesEqual(std::uint64_t word, char byte) {
     return (x - kOnes) & ~x & kHighBits;
 }
 
+// The marks of a step of bytes: a bit for each newline, tab and byte above
+// 0x7F, the first byte's the lowest. Sixteen bytes a step where the machine
+// compares them at once (SSE2, on every x86-64), else eight in a word.
+#if defined(__SSE2__)
+inline constexpr std::size_t kStep = 16;
+inline constexpr int kBitsPerByte = 1;
+#else
+inline constexpr std::size_t kStep = 8;
+inline constexpr int kBitsPerByte = 8;
+#endif
+
+struct Marks {
+    std::uint64_t newline, tab, high;
+};
+
+inline Marks MarksAt(const char* at) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const auto mask = [](__m128i v) { return static_cast<std::uint64_t>(_mm_movemask_epi8(v)); };
+    return {mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+            mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))), mask(bytes)};
+#else
+    const std::uint64_t word = Load(at);
+    return {BytesEqual(word, '\n'), BytesEqual(word, '\t'), word & kHighBits};
+#endif
+}
+
 }  // namespace line_words
 
 // The same answer for any bytes, looked at in place.
@@ -67,29 +98,28 @@ public:
     // `error` carries errno.
     Result Next(std::string_view& line, LineBytes& bytes) {
         // The usual line lies whole in the block: its end is looked for, and
-        // its bytes told, eight at a time. A word may reach past the bytes
+        // its bytes told, a step at a time. A step may reach past the bytes
         // read, into the block's slack; what it finds there is not taken.
         using namespace line_words;
         const char* const from = m_block.data() + m_begin;
         const char* const end = m_block.data() + m_end;
         std::uint64_t high = 0, tabs = 0;
-        for (const char* at = from; at < end; at += 8) {
-            const std::uint64_t word = Load(at);
-            const std::uint64_t newline = BytesEqual(word, '\n');
-            const std::uint64_t tab = BytesEqual(word, '\t');
-            if (newline == 0) {
-                high |= word, tabs |= tab;
+        for (const char* at = from; at < end; at += kStep) {
+            const Marks marks = MarksAt(at);
+            if (marks.newline == 0) {
+                high |= marks.high, tabs |= marks.tab;
                 continue;
             }
-            const char* const found = at + std::countr_zero(newline) / 8;
+            // The lowest mark is exact, and so is any mark below it.
+            const char* const found = at + std::countr_zero(marks.newline) / kBitsPerByte;
             if (found >= end) break;
-            const std::uint64_t before = (newline & -newline) - 1;  // the bytes before it
-            high |= word & before, tabs |= tab & before;
+            const std::uint64_t before = (marks.newline & -marks.newline) - 1;
+            high |= marks.high & before, tabs |= marks.tab & before;
             std::size_t length = static_cast<std::size_t>(found - from);
             m_begin += length + 1;
             if (length > 0 && from[length - 1] == '\r') --length;
             line = {from, length};
-            bytes = {(high & kHighBits) == 0, tabs != 0};
+            bytes = {high == 0, tabs != 0};
             return Result::line;
         }
         return NextAcrossBlocks(line, bytes);
@@ -102,7 +132,7 @@ private:
     void Keep(const char* bytes, std::size_t count, bool& tooLong);
 
     int m_fd;
-    std::vector<char> m_block;  // 64 KiB read, and 8 bytes of slack after them
+    std::vector<char> m_block;  // 64 KiB read, and a step of slack after them
     std::size_t m_begin = 0, m_end = 0;
     std::string m_long;  // a line that spans blocks
     bool m_eof = false;

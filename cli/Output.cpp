@@ -14,7 +14,7 @@ constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
 }  // namespace
 
-Output::Output(int fd, bool flushEachLine) : m_fd(fd), m_flushEachLine(flushEachLine) {
+Output::Output(int fd, bool flushEachLine) : m_fd(fd), m_flushAt(flushEachLine ? 1 : kBlock) {
     m_buffer.resize(2 * kBlock);
 }
 
@@ -48,13 +48,18 @@ void Output::AppendText(std::string_view cp1252) {
             byte = static_cast<unsigned char>(*in++);
         } else {
             if (in == end) break;
-            // The last bytes, when ASCII, copied as one word.
-            std::uint64_t word = 0;
-            std::memcpy(&word, in, static_cast<std::size_t>(end - in));
-            if ((word & kHighBits) == 0) {
-                std::memcpy(out, &word, 8);
-                out += end - in;
-                break;
+            // The last eight bytes of a text that has them, when ASCII, as one
+            // word: those of them already written are the same bytes, and the
+            // word is written over them.
+            const std::ptrdiff_t left = end - in;
+            if (cp1252.size() >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, end - 8, 8);
+                if ((word & kHighBits) == 0) {
+                    std::memcpy(out + left - 8, end - 8, 8);
+                    out += left;
+                    break;
+                }
             }
             byte = static_cast<unsigned char>(*in++);
             if (byte < 0x80) {

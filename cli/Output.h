@@ -18,6 +18,25 @@ inline bool IsAscii(std::string_view bytes) {
     return any < 0x80;
 }
 
+// memcpy, with the short copies that most answers are done in words
+// instead of through a call: the first and last bytes of the range, as
+// words that may overlap.
+inline void CopyBytes(char* out, const char* in, std::size_t n) {
+    if (n > 32) {
+        std::memcpy(out, in, n);
+    } else if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(out + i, in + i, 8);
+        std::memcpy(out + n - 8, in + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    } else if (n > 0) {
+        out[0] = in[0];
+        out[n / 2] = in[n / 2];
+        out[n - 1] = in[n - 1];
+    }
+}
+
 class Output {
 public:
     // Output collects up to this many bytes before it is written.
@@ -27,8 +46,14 @@ public:
     ~Output();
 
     void Append(std::string_view bytes) {
-        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        CopyBytes(Room(bytes.size()), bytes.data(), bytes.size());
         m_used += bytes.size();
+    }
+    // The first `size` bytes of a short text kept in 16: all 16 are copied
+    // as one block.
+    void AppendBlock(const char (&bytes)[16], std::size_t size) {
+        std::memcpy(Room(16), bytes, 16);
+        m_used += size;
     }
     void Append(char c) {
         *Room(1) = c;
@@ -43,7 +68,11 @@ public:
     // Ends the answer line.
     void EndLine() {
         Append('\n');
-        if (m_flushEachLine || m_used >= kBlock) Flush();
+        LineEnded();
+    }
+    // The answer line has been written with its end.
+    void LineEnded() {
+        if (m_used >= m_flushAt) Flush();
     }
     bool Flush();
     bool Failed() const { return m_failed; }
@@ -58,7 +87,7 @@ private:
     }
 
     int m_fd;
-    bool m_flushEachLine;
+    std::size_t m_flushAt;  // 1 when every line is written out at once
     bool m_failed = false;
     int m_errno = 0;
     std::string m_buffer;  // its whole size is room; the first m_used bytes are output
