@@ -123,22 +123,24 @@ std::optional<std::int64_t> ReadWholeNumber(const CString& text) {
     bool negative = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+'))
         negative = s.front() == '-', s.remove_prefix(1);
-    const std::size_t first = TakeDigits(s);
-    if (first == 0) return std::nullopt;
-    const bool grouped = !s.empty() && s.front() == '.';
-    if (grouped && first > 3) return std::nullopt;
-    while (!s.empty() && s.front() == '.') {
-        s.remove_prefix(1);
-        if (TakeDigits(s) != 3) return std::nullopt;
-    }
-    if (!s.empty()) return std::nullopt;
-
+    // One pass: the digits read as they come, and each "." closing a group,
+    // the first of 1 to 3 digits and every other of 3.
     std::uint64_t magnitude = 0;
-    for (const char c : Trimmed(text.View())) {
-        if (!IsDigit(c)) continue;
-        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - 9) / 10) return std::nullopt;
-        magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    std::size_t run = 0;  // digits since the start or the last "."
+    bool grouped = false;
+    for (const char c : s) {
+        if (IsDigit(c)) {
+            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
+                return std::nullopt;
+            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+            ++run;
+            continue;
+        }
+        if (c != '.' || run == 0 || run > 3 || (grouped && run != 3)) return std::nullopt;
+        grouped = true;
+        run = 0;
     }
+    if (run == 0 || (grouped && run != 3)) return std::nullopt;
     if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return std::nullopt;
     const auto value = static_cast<std::int64_t>(magnitude);
