@@ -20,7 +20,7 @@ Output::Output(int fd, bool flushEachLine) : m_fd(fd), m_flushAt(flushEachLine ?
 
 Output::~Output() { Flush(); }
 
-void Output::AppendText(std::string_view cp1252) {
+void Output::AppendConverted(std::string_view cp1252) {
     // Eight bytes are copied at a time; the ASCII ones among them stand as
     // they are, up to the first byte above them, which is the code page's
     // character, written in UTF-8 (two bytes below U+0800, three above).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -12,10 +13,24 @@
 #include <moneda/CString.h>
 
 // True when every byte is ASCII, the same in UTF-8 and in the code page.
+// Looked at in words of eight bytes, the last of them overlapping the one
+// before where the length is no multiple of eight.
 inline bool IsAscii(std::string_view bytes) {
-    unsigned char any = 0;
-    for (const char c : bytes) any |= static_cast<unsigned char>(c);  // no early exit: vectorises
-    return any < 0x80;
+    const char* const p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::uint64_t any = 0;
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) any |= word(p + i);
+        any |= word(p + n - 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
+    }
+    return (any & 0x8080808080808080u) == 0;
 }
 
 // memcpy, with the short copies that most answers are done in words
@@ -59,8 +74,11 @@ public:
         *Room(1) = c;
         ++m_used;
     }
-    // Code page 1252 text in UTF-8.
-    void AppendText(std::string_view cp1252);
+    // Code page 1252 text in UTF-8; ASCII, the usual answer, is the same bytes.
+    void AppendText(std::string_view cp1252) {
+        if (IsAscii(cp1252)) return Append(cp1252);
+        AppendConverted(cp1252);
+    }
     // A JSON string: quoted, with '"', '\\' and the control characters escaped.
     void AppendJsonString(std::string_view utf8);
     void AppendJsonText(std::string_view cp1252);
@@ -79,6 +97,8 @@ public:
     int Errno() const { return m_errno; }  // of the failed write
 
 private:
+    void AppendConverted(std::string_view cp1252);
+
     // Space for `count` more bytes at the end of the output.
     char* Room(std::size_t count) {
         if (m_used + count > m_buffer.size())

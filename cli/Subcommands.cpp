@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "AmountField.h"
 #include "Breakdown.h"
 #include "Checks.h"
 #include "OptionChecks.h"
@@ -213,7 +214,7 @@ public:
     std::vector<const char*> ResultNames() const override { return {"texto"}; }
 
     void Respond(const Fields& fields, Answer& answer) const override {
-        const auto amount = ReadAmount(CString(fields[0]));
+        const auto amount = ReadAmountField(fields[0]);
         if (!amount) return answer.Fail(kUnreadableAmount);
         if (m_toPesetas) {
             const std::int64_t cents = CountToCents(amount->m_cur);

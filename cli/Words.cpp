@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "AmountField.h"
 #include "OptionChecks.h"
 #include "Pesetas.h"
 #include "Readers.h"
@@ -268,7 +269,7 @@ Ejemplos:
     bool AnswersInUtf8() const override { return !m_compatible; }
 
     void Respond(const Fields& fields, Answer& answer) const override {
-        const auto amount = ReadAmount(CString(fields[0]));
+        const auto amount = ReadAmountField(fields[0]);
         if (!amount) return answer.Fail(kUnreadableAmount);
         if (!m_pesetas) {
             if (m_compatible) return ImporteEnLetras(*amount, answer.values[0]);
