@@ -11,8 +11,12 @@ a generator with a fixed start value writes one input file. Each round runs, in 
   - the floor, bench/lotes_suelo: the same library routines in a loop over
     the lines already in memory.
 Costs are CPU time (user + system) per line, process start included for
-`moneda` and Python (GNU time, which starts them, adds about a millisecond). Each ratio is taken within one round and reported as the
-median over the rounds with its minimum and maximum. Peak memory is the
+`moneda` and Python (GNU time, which starts them, adds about a millisecond).
+The cost of a line of `moneda`, set against the floor, leaves the start out:
+it is the difference between the run on 10^6 lines and a run on the first
+10^5, over the 9 * 10^5 lines between. Each ratio is taken within one round
+and reported as the median over the rounds with its minimum and maximum; a
+goal is met when it holds in at least 4 of every 5 rounds. Peak memory is the
 maximum resident set of `moneda` fed 10^3 and 10^7 lines through a pipe.
 """
 import argparse
@@ -183,6 +187,11 @@ def floor_ns(floor, family, path):
     return float(out.split()[0])
 
 
+def Held(held, rounds):
+    """A goal is met when it holds in at least 4 of every 5 rounds."""
+    return 5 * held >= 4 * rounds
+
+
 def summary(values):
     return statistics.median(values), min(values), max(values)
 
@@ -214,12 +223,17 @@ def main():
         with open(python_paths[family], "w") as f:
             f.write("".join(text.splitlines(keepends=True)[: args.python_lines]))
 
-    tool, alt, floor, rss = {}, {}, {}, {}
+    tool, per_line, alt, floor, rss = {}, {}, {}, {}, {}
     for r in range(args.rounds):
         print(f"round {r + 1} of {args.rounds}", file=sys.stderr)
         for family, moneda_args, label, script in FAMILIES:
             cpu, maxrss = run([args.moneda, *moneda_args], paths[family])
             tool.setdefault(family, []).append(cpu * 1e9 / args.lines)
+            # The cost of a line: the same command on the first lines of the
+            # file, taken away, takes its start with it.
+            cpu_first, _ = run([args.moneda, *moneda_args], python_paths[family])
+            per_line.setdefault(family, []).append(
+                (cpu - cpu_first) * 1e9 / (args.lines - args.python_lines))
             rss.setdefault(family, []).append(maxrss)
             if script is not None:
                 cpu, _ = run([PYTHON, "-c", script], python_paths[family])
@@ -244,13 +258,14 @@ def main():
                  f"{args.lines:,} lines per `moneda` run and per floor run, {args.python_lines:,} per Python run. "
                  "CPU time (user + system) per line, process start included; median (min–max) over the rounds.")
     lines.append("")
-    lines.append("| Subcommand | moneda, ns/line | moneda, lines/s | Floor, ns/line | moneda / floor "
+    lines.append("| Subcommand | moneda, ns/line | moneda, lines/s | moneda, ns a line, start left out "
+                 "| Floor, ns/line | moneda a line / floor "
                  "| Alternative | Alternative, ns/line | Alternative / moneda | moneda peak RSS |")
-    lines.append("|---|---:|---:|---:|---:|---|---:|---:|---:|")
+    lines.append("|---|---:|---:|---:|---:|---:|---|---:|---:|---:|")
     goals = []
     for family, moneda_args, label, script in FAMILIES:
         t = tool[family]
-        per_round_floor = [a / b for a, b in zip(t, floor[family])]
+        per_round_floor = [a / b for a, b in zip(per_line[family], floor[family])]
         lps = [1e9 / x for x in t]
         peak = statistics.median(rss[family]) / 1024
         if script is not None:
@@ -261,17 +276,18 @@ def main():
             held = sum(1 for x in per_round_alt if x >= target)
             goals.append(f"- `moneda {family}` at least {target}x {label} per line: {m:,.0f}x "
                          f"(held in {held} of {len(per_round_alt)} rounds), "
-                         f"{'met' if held * 2 > len(per_round_alt) else 'not met'}")
+                         f"{'met' if Held(held, len(per_round_alt)) else 'not met'}")
         else:
             alt_cells = "— | — | —"
         lines.append(f"| `{' '.join(moneda_args)}` | {fmt_range(t)} | {statistics.median(lps):,.0f} | "
+                     f"{fmt_range(per_line[family])} | "
                      f"{fmt_range(floor[family])} | {fmt_range(per_round_floor, 2, 'x')} | {alt_cells} | "
                      f"{peak:.1f} MiB |")
         m = statistics.median(per_round_floor)
         held = sum(1 for x in per_round_floor if x <= 1.5)
         goals.append(f"- `moneda {family}` within 1.5x its floor per line: {m:.2f}x "
                      f"(held in {held} of {len(per_round_floor)} rounds), "
-                     f"{'met' if held * 2 > len(per_round_floor) else 'not met'}")
+                     f"{'met' if Held(held, len(per_round_floor)) else 'not met'}")
     lines.append("")
     for family, (small, large) in memory.items():
         # The resident set of the same program moves by a few hundred KiB from
