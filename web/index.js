@@ -3,7 +3,7 @@
 // WebAssembly. An ES module for Node (18 and later) and browsers; the module
 // is ready when the import resolves.
 import crearModulo from './dist/moneda-core.mjs';
-import { bindModule, MonedaError } from './src/api.js';
+import { bindModule, MonedaError } from './dist/api.js';
 
 // The wasm bytes, handed to the loader so that it never fetches by itself:
 // read from disk under Node, fetched beside this file elsewhere.
