@@ -193,7 +193,15 @@ constexpr Tablas HacerTablas() {
     return t;
 }
 
+#ifdef __EMSCRIPTEN__
+// The WebAssembly module is downloaded: there the tables are worked out once
+// as it starts, rather than carried in its bytes. A call through a function
+// keeps the compiler from writing them out as constant data.
+[[gnu::noinline]] Tablas HacerTablasAlArrancar() { return HacerTablas(); }
+const Tablas kTablas = HacerTablasAlArrancar();
+#else
 constinit const Tablas kTablas = HacerTablas();
+#endif
 
 // ---- Writing -------------------------------------------------------------------------
 //
