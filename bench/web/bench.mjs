@@ -10,7 +10,7 @@ import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import * as moneda from '../../web/index.js';
+import * as moneda from '../../web/moneda.js';
 import crearModulo from '../../web/dist/moneda-core.mjs';
 import { crearBanco, tablas } from './banco.mjs';
 

@@ -5,7 +5,7 @@ import * as betterDni from 'better-dni';
 import * as nifCif from 'nif-dni-nie-cif-validation';
 import * as ibantools from 'ibantools';
 import writtenNumber from 'written-number';
-import * as moneda from '/web/index.js';
+import * as moneda from '/web/moneda.js';
 import crearModulo from '/web/dist/moneda-core.mjs';
 import { crearBanco } from './banco.mjs';
 

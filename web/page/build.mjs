@@ -9,9 +9,7 @@ const here = (p) => new URL(p, import.meta.url);
 const out = process.argv[2] ?? new URL('../../build-web/page/', import.meta.url).pathname;
 mkdirSync(out, { recursive: true });
 
-// The loader, minified, ends by exporting its factory as the default.
-const loader = readFileSync(here('../dist/moneda-core.mjs'), 'utf8').replace(
-    /export\s*\{\s*([\w$]+) as default\s*\};?\s*$/, 'const crearModulo = $1;');
+const loader = readFileSync(here('../dist/moneda-core.mjs'), 'utf8').replace(/export default crearModulo;\s*$/, '');
 const api = readFileSync(here('../src/api.js'), 'utf8').replace(/^export (class|function|const) /gm, '$1 ');
 const wasm = readFileSync(here('../dist/moneda-core.wasm')).toString('base64');
 const app = readFileSync(here('app.js'), 'utf8').replace("'/*WASM*/'", () => `'${wasm}'`);

@@ -9,7 +9,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-import moneda, { MonedaError } from '../index.js';
+// The package as it ships: index.js and what it imports, bundled and minified.
+import moneda, { MonedaError } from '../moneda.js';
 
 const nativo =
     process.env.MONEDA_WEB_NATIVO ??

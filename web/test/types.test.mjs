@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-import * as moneda from '../index.js';
+import * as moneda from '../moneda.js';
 
 test('a program written against index.d.ts type-checks under --strict', () => {
     const folder = fileURLToPath(new URL('./types/', import.meta.url));
