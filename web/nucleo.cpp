@@ -107,6 +107,9 @@ public:
     std::string_view Crudo(int i) const { return m_textos[i]; }
 
     void Escribir(const CString& texto) { TextoAUtf8(texto, m_salida); }
+    // The output, for the routines that append their UTF-8 (or ASCII) text
+    // to a string themselves, with no string of their own to allocate.
+    std::string& Salida() { return m_salida; }
     void EscribirAscii(std::string_view texto) { m_salida.append(texto); }
     void Separar() { m_salida.push_back('\t'); }
     void Valor(std::int32_t valor) { m_valor = valor; }
@@ -274,7 +277,7 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
             const COleCurrency importe = Importe(*n);
             switch (operacion) {
                 case opEscribirImporte:
-                    return fila.Escribir(MonedaATexto(importe));
+                    return MonedaATexto(importe, fila.Salida());  // ASCII
                 case opEscribirImporteEntero:
                     return fila.Escribir(MonedaATextoEntero(importe));
                 case opEurosAPesetas:
@@ -392,13 +395,13 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
         case opNumeroEnPalabras: {
             const auto n = fila.Entero(0);
             if (!n) return;
-            return fila.EscribirAscii(moneda::NumeroEnPalabras(*n, GeneroDe(a), CajaDe(b)));
+            return moneda::NumeroEnPalabras(*n, GeneroDe(a), CajaDe(b), fila.Salida());
         }
         case opImporteEnPalabras: {
             const auto n = fila.Entero(0);
             if (!n) return;
-            return fila.EscribirAscii(moneda::ImporteEnPalabras(
-                Importe(*n), a == 1 ? moneda::kPesetas : moneda::kEuros, CajaDe(b)));
+            return moneda::ImporteEnPalabras(
+                Importe(*n), a == 1 ? moneda::kPesetas : moneda::kEuros, CajaDe(b), fila.Salida());
         }
         case opFechaEnPalabras: {
             const auto fecha = Fecha(fila);

@@ -245,18 +245,32 @@ export function bindModule(modulo) {
         return decoder.decode(u8.subarray(at, at + n));
     }
 
+    // Writes the texts (strings) one after another into the input area, and
+    // their byte lengths into the length table. Many texts all in ASCII, the
+    // usual batch, go in with one encodeInto of their concatenation: it
+    // writes as many bytes as the texts have UTF-16 units only when every
+    // unit is ASCII, and then each text's length is its byte length.
+    function putAll(texts) {
+        const n = texts.length;
+        let units = 0;
+        for (let i = 0; i < n; ++i) units += texts[i].length;
+        room(3 * units, n);
+        if (n > 8 && encoder.encodeInto(texts.join(''), u8.subarray(entrada, entrada + 3 * units)).written === units) {
+            for (let i = 0; i < n; ++i) i32[largos + i] = texts[i].length;
+            return;
+        }
+        let at = 0;
+        for (let i = 0; i < n; ++i) {
+            const bytes = put(texts[i], at);
+            i32[largos + i] = bytes;
+            at += bytes;
+        }
+    }
+
     // Runs `op` on rows of texts (`texts` holds them row after row); calls
     // answer(row, state, value, text) for each, text read only when `withText`.
     function run(op, texts, rows, a, b, withText, answer) {
-        let units = 0;
-        for (let i = 0; i < texts.length; ++i) units += texts[i].length;
-        room(3 * units, texts.length);
-        let at = 0;
-        for (let i = 0; i < texts.length; ++i) {
-            const n = put(texts[i], at);
-            i32[largos + i] = n;
-            at += n;
-        }
+        putAll(texts);
         ejecutar(op, rows, a, b);
         views();
         const salida = u32[areasPtr + 4];
@@ -354,15 +368,13 @@ export function bindModule(modulo) {
     function checkMany(op, items) {
         if (!Array.isArray(items)) throw new TypeError('se espera un Array');
         const n = items.length;
-        let units = 0;
-        for (let i = 0; i < n; ++i) units += String(items[i]).length;
-        room(3 * units, n);
-        let at = 0;
-        for (let i = 0; i < n; ++i) {
-            const bytes = put(String(items[i]), at);
-            i32[largos + i] = bytes;
-            at += bytes;
-        }
+        let texts = items;
+        for (let i = 0; i < n; ++i)
+            if (typeof items[i] !== 'string') {
+                texts = Array.from(items, String);
+                break;
+            }
+        putAll(texts);
         ejecutar(op, n, 0, 1);
         views();
         const valores = u32[areasPtr + 7] >>> 2;
