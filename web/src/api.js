@@ -246,19 +246,14 @@ export function bindModule(modulo) {
     }
 
     // Writes the texts (strings) one after another into the input area, and
-    // their byte lengths into the length table. Many texts all in ASCII, the
-    // usual batch, go in with one encodeInto of their concatenation: it
-    // writes as many bytes as the texts have UTF-16 units only when every
-    // unit is ASCII, and then each text's length is its byte length.
+    // their byte lengths into the length table. Each goes in by itself: one
+    // encodeInto of their concatenation would first flatten every text built
+    // by concatenation, which costs more than the copy.
     function putAll(texts) {
         const n = texts.length;
         let units = 0;
         for (let i = 0; i < n; ++i) units += texts[i].length;
         room(3 * units, n);
-        if (n > 8 && encoder.encodeInto(texts.join(''), u8.subarray(entrada, entrada + 3 * units)).written === units) {
-            for (let i = 0; i < n; ++i) i32[largos + i] = texts[i].length;
-            return;
-        }
         let at = 0;
         for (let i = 0; i < n; ++i) {
             const bytes = put(texts[i], at);
