@@ -146,6 +146,11 @@ moneda::Caja CajaDe(std::int32_t b) {
                     : moneda::Caja::minusculas;
 }
 
+bool EsComprobacion(std::int32_t operacion) {
+    return operacion == opValidarNIF || operacion == opValidarNIE || operacion == opValidarCIF ||
+           operacion == opValidarIBAN || operacion == opValidarNSS;
+}
+
 // A check's answer for a UTF-8 text, -1 when the operation is no check. A
 // character outside the code page is in no identifier: not valid. ASCII, the
 // usual text, is checked as it is, with no conversion.
@@ -493,6 +498,23 @@ std::int32_t moneda_ejecutar(std::int32_t operacion, std::int32_t filas, std::in
     d.detalles.assign(3 * n, 0);
     std::int32_t correctas = 0;
     std::size_t desde = 0;
+    if (b != 0 && EsComprobacion(operacion)) {
+        // Checks asked for their values alone go the short way, each row
+        // answered as the loop below answers it.
+        for (std::size_t fila = 0; fila < n; ++fila) {
+            const std::int32_t largo = fila < d.largos.size() ? d.largos[fila] : -1;
+            if (largo < 0 || desde + static_cast<std::size_t>(largo) > d.entrada.size()) {
+                d.estados[fila] = estadoOperacion;
+                continue;
+            }
+            d.valores[fila] = Comprobacion(
+                operacion, {d.entrada.data() + desde, static_cast<std::size_t>(largo)});
+            desde += static_cast<std::size_t>(largo);
+            ++correctas;
+        }
+        d.Publicar();
+        return correctas;
+    }
     std::string_view textos[4];
     for (std::size_t fila = 0; fila < n; ++fila) {
         Fila respuesta(textos, d.salida);
