@@ -246,13 +246,16 @@ export function bindModule(modulo) {
     }
 
     // Writes the texts (strings) one after another into the input area, and
-    // their byte lengths into the length table. Each goes in by itself: one
+    // their byte lengths into the length table; `units`, when known, is the
+    // texts' total length. Each goes in by itself: one
     // encodeInto of their concatenation would first flatten every text built
     // by concatenation, which costs more than the copy.
-    function putAll(texts) {
+    function putAll(texts, units = -1) {
         const n = texts.length;
-        let units = 0;
-        for (let i = 0; i < n; ++i) units += texts[i].length;
+        if (units < 0) {
+            units = 0;
+            for (let i = 0; i < n; ++i) units += texts[i].length;
+        }
         room(3 * units, n);
         let at = 0;
         for (let i = 0; i < n; ++i) {
@@ -363,13 +366,16 @@ export function bindModule(modulo) {
     function checkMany(op, items) {
         if (!Array.isArray(items)) throw new TypeError('se espera un Array');
         const n = items.length;
-        let texts = items;
-        for (let i = 0; i < n; ++i)
-            if (typeof items[i] !== 'string') {
-                texts = Array.from(items, String);
+        let units = 0;
+        for (let i = 0; i < n; ++i) {
+            const text = items[i];
+            if (typeof text !== 'string') {
+                units = -1;
                 break;
             }
-        putAll(texts);
+            units += text.length;
+        }
+        putAll(units < 0 ? Array.from(items, String) : items, units);
         ejecutar(op, n, 0, 1);
         views();
         const valores = u32[areasPtr + 7] >>> 2;
