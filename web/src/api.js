@@ -257,11 +257,25 @@ export function bindModule(modulo) {
             for (let i = 0; i < n; ++i) units += texts[i].length;
         }
         room(3 * units, n);
+        // The usual short ASCII text is copied here, with the views in locals.
+        const bytes = u8;
+        const lengths = i32;
         let at = 0;
         for (let i = 0; i < n; ++i) {
-            const bytes = put(texts[i], at);
-            i32[largos + i] = bytes;
-            at += bytes;
+            const text = texts[i];
+            const length = text.length;
+            let k = 0;
+            if (length <= 64) {
+                const base = entrada + at;
+                for (; k < length; ++k) {
+                    const c = text.charCodeAt(k);
+                    if (c >= 0x80) break;
+                    bytes[base + k] = c;
+                }
+            }
+            if (k !== length) k = put(text, at);
+            lengths[largos + i] = k;
+            at += k;
         }
     }
 
