@@ -268,29 +268,36 @@ TEST(RateList, ArrowsAndTypingPickItemsOrTypeRates) {
     const DWORD list = CBS_DROPDOWNLIST | CBS_SORT, edit = CBS_DROPDOWN | CBS_SORT;
     const std::vector<const char*> iva = {"0", "4", "7", "16"};
     const std::vector<const char*> re = {"0", "0,5", "1", "1,75", "4"};
+    // clang-format off
     const Case cases[] = {
-        {list, iva, "", ""},          // nothing selected at start
-        {list, iva, "v", "0"},        // Down picks the first item from none
-        {list, iva, "^", ""},         // and Up, nothing
-        {list, iva, "vv", "16"},      // in the list's order: 0, 16, 4, 7
-        {list, iva, "vvvvvvv", "7"},  // stops at the end
-        {list, iva, "vvv^^^^", "0"},  // and at the start
-        {list, iva, "16", "16"},      // "1" picks 16, "6" continues it
-        {list, iva, "7", "7"},       {list, iva, "164", "4"},  // "164" is no item: "4" starts
-                                                               // afresh
-        {list, iva, "9", ""},                                  // no item starts with 9
-        {list, iva, "7<", "7"},                                // nothing to erase in a list
-        {list, re, "1,", "1,75"},    {list, re, "1", "1"},     {list, re, "0,", "0,5"},
-        {edit, re, "5,2", "5,2"},  // a list with an edit field takes any rate
-        {edit, re, "21<", "2"},      {edit, re, "<<", ""},     {edit, re, "vv", "0,5"},
-        {edit, re, "9v", "0"},        // from no item, Down picks the first
-        {edit, re, "1,75^", "1,75"},  // typing picks nothing, so Up has nothing to leave
-        {edit, re, "1,75]^", "1"},    // until the list is left
-        {edit, re, "vvv4v", "1,75"},  // Down steps from the item picked, not from "14"
-        {edit, re, "v4", "04"},       // typing goes on after a picked item
-        {edit, re, "v[4", "4"},       // but replaces the text selected on entering
-        {edit, re, "vv<", "0,"},     {edit, re, "vv[<5", "5"},
+        {list, iva, "",        ""},     // nothing selected at start
+        {list, iva, "v",       "0"},    // Down picks the first item from none
+        {list, iva, "^",       ""},     // and Up, nothing
+        {list, iva, "vv",      "16"},   // in the list's order: 0, 16, 4, 7
+        {list, iva, "vvvvvvv", "7"},    // stops at the end
+        {list, iva, "vvv^^^^", "0"},    // and at the start
+        {list, iva, "16",      "16"},   // "1" picks 16, "6" continues it
+        {list, iva, "7",       "7"},
+        {list, iva, "164",     "4"},    // "164" is no item: "4" starts afresh
+        {list, iva, "9",       ""},     // no item starts with 9
+        {list, iva, "7<",      "7"},    // nothing to erase in a list
+        {list, re,  "1,",      "1,75"},
+        {list, re,  "1",       "1"},
+        {list, re,  "0,",      "0,5"},
+        {edit, re,  "5,2",     "5,2"},  // a list with an edit field takes any rate
+        {edit, re,  "21<",     "2"},
+        {edit, re,  "<<",      ""},
+        {edit, re,  "vv",      "0,5"},
+        {edit, re,  "9v",      "0"},    // from no item, Down picks the first
+        {edit, re,  "1,75^",   "1,75"}, // typing picks nothing, so Up has nothing to leave
+        {edit, re,  "1,75]^",  "1"},    // until the list is left
+        {edit, re,  "vvv4v",   "1,75"}, // Down steps from the item picked, not from "14"
+        {edit, re,  "v4",      "04"},   // typing goes on after a picked item
+        {edit, re,  "v[4",     "4"},    // but replaces the text selected on entering
+        {edit, re,  "vv<",     "0,"},
+        {edit, re,  "vv[<5",   "5"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         RateList rates(Combo(c.style, c.items));
         EXPECT_EQ(Work(rates, c.keys), c.text)
