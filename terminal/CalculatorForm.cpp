@@ -43,20 +43,6 @@ std::vector<CString> SplitLines(const CString& text) {
     return lines;
 }
 
-// The column of a field's cursor that stands before character `cursor` of a
-// text of `length`, as DialogPainter::Field shows the text: aligned as the
-// control says, and, when too long, its end after a mark. A cursor in the
-// hidden start stands on the mark; one after a right-aligned text, on its last
-// character.
-int CursorColumn(const ControlTemplate& control, const CellRect& cells, int length, int cursor) {
-    const bool list = control.kind == ControlKind::ComboBox;
-    const int width = std::max(1, list ? cells.cols - 1 : cells.cols);
-    const bool right = list ? (control.exStyle & WS_EX_RIGHT) : (control.style & ES_RIGHT);
-    // The column of the text's first character, from the field's left edge.
-    const int first = right || length > width ? width - length : 0;
-    return cells.col + std::clamp(first + cursor, 0, width - 1);
-}
-
 CString Format(const char* pattern, const CString& argument) {
     CString text(pattern);
     const int at = text.Find("%s");
@@ -175,7 +161,8 @@ std::optional<ControlFace> CalculatorForm::CalculatorFace(const ControlTemplate&
     const std::optional<Breakdown>& results = m_model.Results();
     for (M::Field field : {M::kTotal, M::kIva, M::kRe, M::kIrpf})
         if (control.id == M::ControlId(field))
-            return ControlFace{m_model.Text(field), m_model.Focus() == field};
+            return ControlFace{m_model.Text(field), m_model.Focus() == field, false,
+                               m_model.Editable(field) ? m_model.Cursor(field) : -1};
     switch (control.id) {
         case IDC_BASE_AMOUNT:
             return ControlFace{results ? results->base : CString()};
@@ -248,9 +235,14 @@ void CalculatorForm::DrawCalculator() {
     curs_set(m_model.Editable(focus) ? 1 : 0);
     for (std::size_t i = 0; i < m_main.controls.size(); ++i) {
         if (m_main.controls[i].id != id) continue;
-        const int col = CursorColumn(m_main.controls[i], m_mainLayout.cells[i],
-                                     m_model.Text(focus).GetLength(), m_model.Cursor(focus));
-        setsyx(top + 1 + m_mainLayout.cells[i].row, left + 1 + col);
+        const ControlTemplate& control = m_main.controls[i];
+        const CellRect& r = m_mainLayout.cells[i];
+        const bool list = control.kind == ControlKind::ComboBox;
+        const int col = m_painter.FieldCursor(
+            m_model.Text(focus), list ? r.cols - 1 : r.cols,
+            list ? (control.exStyle & WS_EX_RIGHT) : (control.style & ES_RIGHT),
+            m_model.Cursor(focus));
+        setsyx(top + 1 + r.row, left + 1 + r.col + col);
     }
 }
 

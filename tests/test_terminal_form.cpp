@@ -115,6 +115,40 @@ TEST(TerminalLayout, SeparatesControlsThatRoundIntoTheSameCells) {
         << "the group box encloses its label";
 }
 
+TEST(TerminalLayout, AFieldShowsTheStretchOfItsTextThatHoldsTheCursor) {
+    struct Case {
+        const char* text;
+        int width;
+        bool right;
+        int cursor;
+        const char* shown;
+        int cursorCol;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"1210",      6, true,  4,  "  1210", 5},  // after a text at the right edge: its last cell
+        {"1210",      6, true,  0,  "  1210", 2},
+        {"1210",      6, false, 4,  "1210  ", 4},
+        {"123456789", 5, true,  -1, "<6789",  4},  // no cursor: the end
+        {"123456789", 5, true,  9,  "<6789",  4},
+        {"123456789", 5, true,  6,  "<6789",  2},
+        {"123456789", 5, true,  0,  "1234>",  0},  // before the end's stretch: from the start
+        {"123456789", 5, true,  2,  "1234>",  2},
+        {"123456789", 5, true,  3,  "<234>",  3},  // then scrolled, the cursor before the mark
+        {"123456789", 5, false, 4,  "<345>",  3},
+        {"123",       2, true,  0,  "<3",     0},  // too narrow for two marks: the end
+        {"123",       0, true,  0,  "",       0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const FieldView view = ViewField(c.text, c.width, c.right, c.cursor, '<', '>');
+        EXPECT_STREQ(view.shown.GetString(), c.shown)
+            << c.text << " in " << c.width << ", cursor " << c.cursor;
+        EXPECT_EQ(view.cursorCol, c.cursorCol)
+            << c.text << " in " << c.width << ", cursor " << c.cursor;
+    }
+}
+
 // What a terminal sends, one key's bytes per chunk with a pause after each
 // (the decoder's Timeout), and the keys the form gets.
 struct KeyCase {
