@@ -296,7 +296,8 @@ char* Escala(char* p, unsigned cuenta, int singular, std::size_t caja) {
     if (cuenta == 0) return p;
     const Grupos& un = TablaDeGrupos(caja, kFormaUn);
     p = Periodo(p, cuenta, un, un, caja);
-    return Poner(p, kTablas.fijas[caja][static_cast<std::size_t>(singular + (cuenta != 1))]);
+    return Poner(p,
+                 kTablas.fijas[caja][static_cast<std::size_t>(singular) + (cuenta != 1 ? 1 : 0)]);
 }
 
 constexpr std::uint64_t kMillon = 1000000;

@@ -389,7 +389,7 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
         case opModelo: {
             for (int i = 0; i < 4; ++i)
                 if (!fila.Texto(i, t[i])) return;
-            static CalculatorModel modelo(*AfxFindDialogTemplate(IDD_MAIN));
+            static CalculatorModel modelo(AfxGetResourceTable());
             for (int i = 0; i < 4; ++i)
                 modelo.SetText(static_cast<CalculatorModel::Field>(CalculatorModel::kTotal + i),
                                t[i]);
