@@ -4,7 +4,7 @@
 // (navegador.mjs); the moneda package is loaded as published, from web/.
 import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
@@ -56,7 +56,6 @@ export async function abrir(packages, versions) {
             await browser.close();
             server.close();
             rmSync(profile, { recursive: true, force: true });
-            writeFileSync(bundle, '');
         },
     };
 }
