@@ -25,8 +25,18 @@
 // value. Refused, with the byte offset of the word: unknown words, words out
 // of place ("veinte tres", "cien veinte", "mil mil", "dos millón", "cinco de
 // euros"), a text that ends early ("treinta y"), cents above 99 and values
-// outside the result's range.
+// outside the result's range. A count of billones or trillones comes once
+// ("dos billones tres billones" is refused where the second stands): only
+// millions are counted again by a higher count.
+//
+// Speed: the reader costs about what the writer does per value. Each word is
+// read in 8-byte blocks: a word of small ASCII letters, the usual case, is
+// its own folded form and is known by its bytes as two 64-bit numbers; a
+// perfect hash made at compile time names the one vocabulary entry it can be.
+// Any other word is folded byte by byte first. No word is copied or
+// allocated, and the value is added up as the words come.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -93,14 +103,92 @@ std::size_t Plegar(std::string_view palabra, char* destino) {
     return n;
 }
 
-// A hash of a folded word (never empty) from its length and three of its
-// bytes: cheap, and it spreads the vocabulary well enough for a probe or two.
-constexpr std::uint32_t Hash(std::string_view s) {
-    const auto b = [&](std::size_t i) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i]));
-    };
-    return static_cast<std::uint32_t>(s.size()) * 97u + b(0) * 31u + b(s.size() - 1) * 7u +
-           b(s.size() / 2) * 3u;
+// Blanks between words: ASCII white space and the no-break space (C2 A0).
+constexpr bool EsBlancoAscii(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The length of the blank at t[i], 0 when there is none.
+std::size_t Blanco(std::string_view t, std::size_t i) {
+    if (EsBlancoAscii(static_cast<unsigned char>(t[i]))) return 1;
+    return t[i] == '\xC2' && i + 1 < t.size() && t[i + 1] == '\xA0' ? 2 : 0;
+}
+
+// Each byte folded: ASCII capitals to small letters, blanks to kBlanco, the
+// bytes past ASCII to kOtro (they need the next byte), NUL to 1 (so that no
+// folded word holds a zero byte), the rest as it is.
+constexpr unsigned char kBlanco = 0;
+constexpr unsigned char kOtro = 0x80;
+constexpr std::array<unsigned char, 256> HacerPlegado() {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<unsigned char>(b);
+        t[c] = c == 0                 ? 1
+               : EsBlancoAscii(c)     ? kBlanco
+               : c >= 0x80            ? kOtro
+               : c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32)
+                                      : c;
+    }
+    return t;
+}
+constexpr std::array<unsigned char, 256> kPlegado = HacerPlegado();
+
+// ---- Keys -----------------------------------------------------------------------
+
+// A folded word of at most 16 bytes is known by its key: its bytes read as
+// two little-endian 64-bit numbers, zero past its end. Every word of the
+// vocabulary fits; with the length beside it, a key names one word, since
+// equal lengths leave no room for the zero padding to hide a difference.
+constexpr std::size_t kMaxClave = 16;
+struct Clave {
+    std::uint64_t baja = 0;  // bytes 0-7
+    std::uint64_t alta = 0;  // bytes 8-15
+    constexpr bool operator==(const Clave&) const = default;
+};
+
+constexpr Clave ClaveDe(std::string_view s) {
+    Clave c;
+    for (std::size_t i = 0; i < s.size() && i < kMaxClave; ++i) {
+        const auto b = static_cast<std::uint64_t>(static_cast<unsigned char>(s[i]));
+        (i < 8 ? c.baja : c.alta) |= b << (8 * (i % 8));
+    }
+    return c;
+}
+
+// The 8 bytes at p as a little-endian number.
+std::uint64_t Cargar8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    return v;
+}
+
+// The bytes of t from i on, at most 8, as a little-endian number, zero past
+// the end of t. Near the end the last 8 bytes of t are read and shifted, so
+// that nothing outside t is touched.
+std::uint64_t Bloque(std::string_view t, std::size_t i) {
+    const std::size_t quedan = t.size() - i;
+    if (quedan >= 8) return Cargar8(t.data() + i);
+    if (quedan == 0) return 0;
+    if (t.size() >= 8) return Cargar8(t.data() + t.size() - 8) >> (8 * (8 - quedan));
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < quedan; ++k)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(t[i + k])) << (8 * k);
+    return v;
+}
+
+constexpr std::uint64_t kUnos = 0x0101010101010101u;
+constexpr std::uint64_t kAltos = 0x8080808080808080u;
+
+// The high bit of every byte of w that is not a small ASCII letter.
+constexpr std::uint64_t NoMinusculas(std::uint64_t w) {
+    const std::uint64_t siete = w & ~kAltos;  // each byte below 0x80: no carry between bytes
+    const std::uint64_t desdeA = siete + kUnos * (0x80 - 'a');     // high bit: at least 'a'
+    const std::uint64_t trasZ = siete + kUnos * (0x80 - 'z' - 1);  // high bit: past 'z'
+    return ~(desdeA & ~trasZ & ~w) & kAltos;
+}
+
+// The bytes of w below byte n (n < 8).
+constexpr std::uint64_t Primeros(std::uint64_t w, std::size_t n) {
+    return w & ((std::uint64_t{1} << (8 * n)) - 1);
 }
 
 // ---- The words --------------------------------------------------------------------
@@ -171,74 +259,96 @@ constexpr Entrada kVocabulario[] = {
 };
 // clang-format on
 
-// An open-addressing table of the vocabulary by hash, made at compile time;
-// slot value 0 is empty, otherwise the entry's index plus one.
-constexpr std::size_t kRanuras = 512;
-struct Indice {
-    std::array<unsigned char, kRanuras> ranuras{};  // 0 empty, else an index + 1
+// What a word means: its kind, its value, and for a scale word its number.
+struct Significado {
+    Tipo tipo = Tipo::desconocida;
+    unsigned char valor = 0;
+    bool plural = false;
 };
 
-constexpr Indice HacerIndice() {
-    Indice indice;
+// The vocabulary by key; entry 0 is no word (its key, zero, is that of no
+// word, since no word is empty).
+struct Voz {
+    Clave clave;
+    Significado significado;
+};
+
+constexpr std::size_t kVoces = std::size(kVocabulario) + 1;
+constexpr std::array<Voz, kVoces> HacerVoces() {
+    std::array<Voz, kVoces> voces{};
     for (std::size_t i = 0; i < std::size(kVocabulario); ++i) {
-        std::size_t r = Hash(kVocabulario[i].palabra) % kRanuras;
-        while (indice.ranuras[r] != 0) r = (r + 1) % kRanuras;
-        indice.ranuras[r] = static_cast<unsigned char>(i + 1);
+        const Entrada& e = kVocabulario[i];
+        voces[i + 1] = {ClaveDe(e.palabra), {e.tipo, e.valor, e.plural}};
     }
+    return voces;
+}
+constexpr std::array<Voz, kVoces> kVozDe = HacerVoces();
+
+// The slot of a key: the bytes past the eighth (at most five in the
+// vocabulary) folded above the first three, times an odd multiplier, the top
+// bits. The multiplier is the first that gives every word a slot of its own.
+constexpr unsigned kBitsRanura = 9;
+constexpr std::size_t kRanuras = std::size_t{1} << kBitsRanura;
+constexpr std::uint32_t Ranura(Clave c, std::uint64_t multiplicador) {
+    return static_cast<std::uint32_t>(((c.baja ^ (c.alta << 24)) * multiplicador) >>
+                                      (64 - kBitsRanura));
+}
+
+constexpr std::uint64_t BuscarMultiplicador() {
+    std::uint64_t m = 0x9E3779B97F4A7C15u;  // odd; each next try adds an even step
+    for (int intento = 0; intento < 4000; ++intento, m += 0x5851F42D4C957F2Cu) {
+        std::array<bool, kRanuras> ocupada{};
+        bool bien = true;
+        for (std::size_t i = 1; i < kVoces && bien; ++i) {
+            const std::uint32_t r = Ranura(kVozDe[i].clave, m);
+            bien = !ocupada[r];
+            ocupada[r] = true;
+        }
+        if (bien) return m;
+    }
+    return 0;
+}
+constexpr std::uint64_t kMultiplicador = BuscarMultiplicador();
+static_assert(kMultiplicador != 0, "some multiplier gives every word a slot of its own");
+static_assert(kVoces < 256, "a slot holds an entry's index in one byte");
+
+constexpr std::array<unsigned char, kRanuras> HacerIndice() {
+    std::array<unsigned char, kRanuras> indice{};  // 0: no word
+    for (std::size_t i = 1; i < kVoces; ++i)
+        indice[Ranura(kVozDe[i].clave, kMultiplicador)] = static_cast<unsigned char>(i);
     return indice;
 }
-constexpr Indice kIndice = HacerIndice();
-static_assert(std::size(kVocabulario) < kRanuras / 2, "the table stays sparse");
+constexpr std::array<unsigned char, kRanuras> kIndice = HacerIndice();
 
-const Entrada* Buscar(std::string_view plegada) {
-    for (std::size_t r = Hash(plegada) % kRanuras;; r = (r + 1) % kRanuras) {
-        const unsigned char e = kIndice.ranuras[r];
-        if (e == 0) return nullptr;
-        if (kVocabulario[e - 1].palabra == plegada) return &kVocabulario[e - 1];
-    }
+constexpr bool TodasCaben() {
+    for (const Entrada& e : kVocabulario)
+        if (e.palabra.size() > kMaxClave || e.palabra.empty()) return false;
+    return true;
+}
+static_assert(TodasCaben(), "every word of the vocabulary has a key");
+
+// The meaning of the folded word with this key: the one entry its slot
+// holds, if the keys agree.
+Significado Buscar(Clave clave) {
+    const Voz& v = kVozDe[kIndice[Ranura(clave, kMultiplicador)]];
+    return v.clave == clave ? v.significado : Significado{};
 }
 
 // ---- Words of the text, one at a time ------------------------------------------------
 
 struct Palabra {
     std::size_t posicion = 0;
-    Tipo tipo = Tipo::fin;
-    unsigned char valor = 0;
-    bool plural = false;
-    unsigned char largo = 0;
+    Significado significado{Tipo::fin};
+    unsigned char largo = 0;        // folded; kMaxPalabra + 1 for any longer word
+    Clave clave;                    // the folded word's key when largo <= kMaxClave
+    const char* directa = nullptr;  // the word in the text when it needed no folding
     std::array<char, kMaxPalabra + 1> plegada;
 
-    const char* directa = nullptr;  // the word in the text when it needed no folding
-
+    Tipo tipo() const { return significado.tipo; }
+    unsigned valor() const { return significado.valor; }
     // Longer words than kMaxPalabra show their first kMaxPalabra + 1 bytes, which no word matches.
     std::string_view Plegada() const { return {directa ? directa : plegada.data(), largo}; }
 };
-
-// Blanks between words: ASCII white space and the no-break space (C2 A0).
-constexpr bool EsBlancoAscii(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Each byte folded: ASCII capitals to small letters, blanks to kBlanco, the
-// bytes past ASCII to kOtro (they need the next byte), the rest as it is.
-constexpr unsigned char kBlanco = 0;
-constexpr unsigned char kOtro = 0x80;
-constexpr std::array<unsigned char, 256> HacerPlegado() {
-    std::array<unsigned char, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-        const auto c = static_cast<unsigned char>(b);
-        t[c] = EsBlancoAscii(c) || c == 0 ? (c == 0 ? 1 : kBlanco)
-               : c >= 0x80                ? kOtro
-               : c >= 'A' && c <= 'Z'     ? static_cast<unsigned char>(c + 32)
-                                          : c;
-    }
-    return t;
-}
-constexpr std::array<unsigned char, 256> kPlegado = HacerPlegado();
-
-// The length of the blank at t[i], 0 when there is none.
-std::size_t Blanco(std::string_view t, std::size_t i) {
-    if (EsBlancoAscii(static_cast<unsigned char>(t[i]))) return 1;
-    return t[i] == '\xC2' && i + 1 < t.size() && t[i + 1] == '\xA0' ? 2 : 0;
-}
 
 class Lector {
 public:
@@ -246,7 +356,9 @@ public:
 
     const Palabra& Actual() const { return m_actual; }
 
-    // Reads the next word, folding it in one pass over its bytes.
+    // Reads the next word. A word of small ASCII letters up to 16 bytes long
+    // that ends at a blank or at the end is taken in 8-byte blocks as it
+    // stands; any other is folded byte by byte.
     void Avanzar() {
         const std::string_view t = m_texto;
         std::size_t i = m_siguiente;
@@ -257,50 +369,73 @@ public:
         }
         Palabra& p = m_actual;
         p.posicion = i;
-        // Small ASCII letters need no folding: the word is looked up where it stands.
-        const std::size_t inicio = i;
-        while (i < t.size() && t[i] >= 'a' && t[i] <= 'z') ++i;
-        std::size_t largo = i - inicio;
-        p.directa = t.data() + inicio;
-        if (i < t.size() && Blanco(t, i) == 0) {  // a byte to fold: copy the word folded
-            p.directa = nullptr;
-            i = inicio;
-            largo = 0;
-            while (i < t.size()) {
-                auto c = kPlegado[static_cast<unsigned char>(t[i])];
-                if (c == kBlanco) break;
-                ++i;
-                if (c == kOtro) {  // a byte past ASCII
-                    c = static_cast<unsigned char>(t[i - 1]);
-                    if (c == 0xC2 && i < t.size() && t[i] == '\xA0') {
-                        --i;  // the no-break space ends the word
-                        break;
-                    }
-                    if (c == 0xC3 && i < t.size()) {
-                        if (const char base = BaseLatina(static_cast<unsigned char>(t[i]))) {
-                            c = static_cast<unsigned char>(base);
-                            ++i;
-                        }
-                    }
-                }
-                if (largo <= kMaxPalabra) p.plegada[largo] = static_cast<char>(c);
-                ++largo;
-            }
+        if (i == t.size()) {
+            p.largo = 0;
+            p.significado = {Tipo::fin};
+            m_siguiente = i;
+            return;
         }
-        m_siguiente = i;
-        p.largo = static_cast<unsigned char>(largo > kMaxPalabra ? kMaxPalabra + 1 : largo);
-        const Entrada* e = nullptr;
-        if (largo == 0) {
-            p.tipo = Tipo::fin;
-        } else {
-            e = largo > kMaxPalabra ? nullptr : Buscar(p.Plegada());
-            p.tipo = e ? e->tipo : Tipo::desconocida;
+        const std::uint64_t w = Bloque(t, i);
+        std::uint64_t no = NoMinusculas(w);
+        std::size_t largo;
+        Clave clave;
+        if (no != 0) {
+            largo = static_cast<std::size_t>(std::countr_zero(no)) / 8;
+            clave = {Primeros(w, largo), 0};
+        } else {  // eight letters: at least 8 bytes remain
+            const std::uint64_t w2 = Bloque(t, i + 8);
+            no = NoMinusculas(w2);
+            if (no == 0) return PlegarPalabra(i);  // 16 letters or more: no word of the vocabulary
+            largo = 8 + static_cast<std::size_t>(std::countr_zero(no)) / 8;
+            clave = {w, Primeros(w2, largo - 8)};
         }
-        p.valor = e ? e->valor : 0;
-        p.plural = e && e->plural;
+        const std::size_t fin = i + largo;
+        if (largo == 0 || (fin < t.size() && Blanco(t, fin) == 0)) return PlegarPalabra(i);
+        m_siguiente = fin;
+        p.largo = static_cast<unsigned char>(largo);
+        p.clave = clave;
+        p.directa = t.data() + i;
+        p.significado = Buscar(clave);
     }
 
 private:
+    // Folds the word at i into the buffer in one pass over its bytes.
+    void PlegarPalabra(std::size_t i) {
+        const std::string_view t = m_texto;
+        Palabra& p = m_actual;
+        std::memset(p.plegada.data(), 0, kMaxClave);  // the key's padding
+        std::size_t largo = 0;
+        while (i < t.size()) {
+            auto c = kPlegado[static_cast<unsigned char>(t[i])];
+            if (c == kBlanco) break;
+            ++i;
+            if (c == kOtro) {  // a byte past ASCII
+                c = static_cast<unsigned char>(t[i - 1]);
+                if (c == 0xC2 && i < t.size() && t[i] == '\xA0') {
+                    --i;  // the no-break space ends the word
+                    break;
+                }
+                if (c == 0xC3 && i < t.size()) {
+                    if (const char base = BaseLatina(static_cast<unsigned char>(t[i]))) {
+                        c = static_cast<unsigned char>(base);
+                        ++i;
+                    }
+                }
+            }
+            if (largo <= kMaxPalabra) p.plegada[largo] = static_cast<char>(c);
+            ++largo;
+        }
+        m_siguiente = i;
+        p.directa = nullptr;
+        p.largo = static_cast<unsigned char>(largo > kMaxPalabra ? kMaxPalabra + 1 : largo);
+        if (largo <= kMaxClave) {
+            p.clave = {Cargar8(p.plegada.data()), Cargar8(p.plegada.data() + 8)};
+            p.significado = Buscar(p.clave);
+        } else {
+            p.significado = {};
+        }
+    }
+
     std::string_view m_texto;
     std::size_t m_siguiente = 0;
     Palabra m_actual;
@@ -316,8 +451,8 @@ LecturaDePalabras<T> Fallo(ErrorDePalabras error, std::size_t posicion) {
 
 // The error for the word where something else was expected.
 ErrorDePalabras Inesperada(const Palabra& p) {
-    if (p.tipo == Tipo::fin) return ErrorDePalabras::incompleto;
-    if (p.tipo == Tipo::desconocida) return ErrorDePalabras::desconocida;
+    if (p.tipo() == Tipo::fin) return ErrorDePalabras::incompleto;
+    if (p.tipo() == Tipo::desconocida) return ErrorDePalabras::desconocida;
     return ErrorDePalabras::fueraDeLugar;
 }
 
@@ -332,6 +467,14 @@ bool EmpiezaNumero(Tipo t) {
 
 // ---- A number ----------------------------------------------------------------------------
 
+// 10^n for the powers of the scale words.
+constexpr std::array<std::uint64_t, 19> kPotencia10 = [] {
+    std::array<std::uint64_t, 19> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 struct Numero {
     std::uint64_t valor = 0;       // the magnitude, up to 2^64 - 1
     bool terminaEnEscala = false;  // its last word is millón, billón or trillón, or their plurals
@@ -339,135 +482,126 @@ struct Numero {
     std::size_t posicion = 0;
 };
 
-// A group 1-999 from the word the reader stands on, which begins one; the
-// reader is left on the first word after it.
-bool LeerGrupo(Lector& l, unsigned& valor, Numero& n) {
-    const auto fallo = [&] {
-        n.error = Inesperada(l.Actual());
-        n.posicion = l.Actual().posicion;
-        return false;
-    };
-    valor = 0;
-    Tipo t = l.Actual().tipo;
-    if (t == Tipo::cien || t == Tipo::centena) {
-        valor = 100u * l.Actual().valor;
-        l.Avanzar();
-        // "cien" is exactly a hundred: a rest after it is refused where the
-        // next group begins.
-        if (t == Tipo::cien) return true;
-    } else if (t == Tipo::ciento) {
-        valor = 100;
-        l.Avanzar();
-        const Tipo siguiente = l.Actual().tipo;
-        if (siguiente != Tipo::unidad && siguiente != Tipo::completo && siguiente != Tipo::decena)
-            return fallo();
-    }
-    t = l.Actual().tipo;
-    if (t == Tipo::unidad || t == Tipo::completo) {
-        valor += l.Actual().valor;
-        l.Avanzar();
-    } else if (t == Tipo::decena) {
-        valor += l.Actual().valor;
-        l.Avanzar();
-        if (l.Actual().tipo == Tipo::y) {
-            l.Avanzar();
-            if (l.Actual().tipo != Tipo::unidad) return fallo();
-            valor += l.Actual().valor;
-            l.Avanzar();
-        }
-    }
-    return true;
-}
-
-// The parts of a number read so far, each a value and the power of ten of
-// the word that made it (0 for a group, 3 for "mil", 6, 12, 18 for the
-// scales). Their powers fall strictly from the first part to the last, so
-// there are at most five.
-class Partes {
-public:
-    bool Vacia() const { return m_n == 0; }
-    int Ultima() const { return m_n == 0 ? 99 : m_potencia[m_n - 1]; }
-    void Poner(std::uint64_t valor, int potencia) {
-        m_valor[m_n] = valor;
-        m_potencia[m_n++] = potencia;
-    }
-    // Takes off and adds up the last parts whose power is at most `hasta`.
-    std::uint64_t Quitar(int hasta, bool& desborda) {
-        std::uint64_t suma = 0;
-        while (m_n > 0 && m_potencia[m_n - 1] <= hasta)
-            desborda |= __builtin_add_overflow(suma, m_valor[--m_n], &suma);
-        return suma;
-    }
-
-private:
-    std::array<std::uint64_t, 6> m_valor{};
-    std::array<int, 6> m_potencia{};
-    std::size_t m_n = 0;
+// Where a number stands between two words.
+enum class Estado : unsigned char {
+    entre,        // at its start, or after "mil" or a scale word: a group may begin
+    trasGrupo,    // a group is whole: "mil" or a scale word may follow
+    trasCiento,   // "ciento": a unit, 10-29 or a ten must follow
+    trasCentena,  // 200-900: a unit, 10-29 or a ten may follow
+    trasDecena,   // 30-90: "y" may follow
+    trasY,        // "y": a unit must follow
 };
-
-std::uint64_t Potencia10(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
 
 // A number from the word the reader stands on; the reader is left on the
 // first word that is no part of it.
+//
+// The parts read so far are kept by the power of ten of the word that made
+// them, 0 when there is none: the group being read (below a thousand), the
+// thousands, the millions, the billions and the trillions. Each word adds to
+// them as it comes: "mil" takes the group as its count, a scale word takes
+// every part below it as its count (a count of millions takes the millions
+// too, as the older routines count millions of millions).
 Numero LeerNumero(Lector& l) {
     Numero n;
-    const auto fallo = [&](ErrorDePalabras error, std::size_t posicion) {
+    const Palabra& p = l.Actual();
+    const auto fallo = [&](ErrorDePalabras error) {
         n.error = error;
-        n.posicion = posicion;
+        n.posicion = p.posicion;
         return n;
     };
-    if (l.Actual().tipo == Tipo::cero) {
+    if (p.tipo() == Tipo::cero) {
         l.Avanzar();
         return n;
     }
-    if (!EmpiezaNumero(l.Actual().tipo)) return fallo(Inesperada(l.Actual()), l.Actual().posicion);
-
-    const std::size_t inicio = l.Actual().posicion;
-    Partes partes;
-    bool desborda = false;
-    for (;;) {
-        const Palabra& p = l.Actual();
-        const std::size_t donde = p.posicion;
-        if (EmpiezaGrupo(p.tipo)) {
+    if (!EmpiezaNumero(p.tipo())) return fallo(Inesperada(p));
+    const std::size_t inicio = p.posicion;
+    std::uint64_t grupo = 0, miles = 0, millones = 0, billones = 0, trillones = 0;
+    Estado estado = Estado::entre;
+    for (;; l.Avanzar()) {
+        const Tipo t = p.tipo();
+        const unsigned v = p.valor();
+        // The words that go on a group begun.
+        switch (estado) {
+            case Estado::trasCiento:
+            case Estado::trasCentena:
+                if (t == Tipo::unidad || t == Tipo::completo || t == Tipo::decena) {
+                    grupo += v;
+                    estado = t == Tipo::decena ? Estado::trasDecena : Estado::trasGrupo;
+                    continue;
+                }
+                if (estado == Estado::trasCiento) return fallo(Inesperada(p));
+                break;
+            case Estado::trasDecena:
+                if (t == Tipo::y) {
+                    estado = Estado::trasY;
+                    continue;
+                }
+                break;
+            case Estado::trasY:
+                if (t != Tipo::unidad) return fallo(Inesperada(p));
+                grupo += v;
+                estado = Estado::trasGrupo;
+                continue;
+            default:
+                break;
+        }
+        if (EmpiezaGrupo(t)) {
+            if (estado != Estado::entre) return fallo(ErrorDePalabras::fueraDeLugar);
             n.terminaEnEscala = false;
-            if (partes.Ultima() == 0) return fallo(ErrorDePalabras::fueraDeLugar, donde);
-            unsigned grupo = 0;
-            if (!LeerGrupo(l, grupo, n)) return n;
-            partes.Poner(grupo, 0);
+            grupo = t == Tipo::cien || t == Tipo::ciento || t == Tipo::centena ? 100u * v : v;
+            estado = t == Tipo::ciento    ? Estado::trasCiento
+                     : t == Tipo::centena ? Estado::trasCentena
+                     : t == Tipo::decena  ? Estado::trasDecena
+                                          : Estado::trasGrupo;
             continue;
         }
-        if (p.tipo == Tipo::mil) {
-            const std::uint64_t cuenta = partes.Quitar(0, desborda);
-            if (partes.Ultima() <= 3) return fallo(ErrorDePalabras::fueraDeLugar, donde);
-            partes.Poner((cuenta == 0 ? 1 : cuenta) * 1000, 3);
+        if (t == Tipo::mil) {
+            if (miles != 0) return fallo(ErrorDePalabras::fueraDeLugar);  // "mil mil"
+            miles = (grupo == 0 ? 1 : grupo) * 1000;
+            grupo = 0;
             n.terminaEnEscala = false;
-            l.Avanzar();
+            estado = Estado::entre;
             continue;
         }
-        if (p.tipo == Tipo::escala) {
-            // A count of millions takes every part below it, millions too, as
-            // the older routines count millions of millions; a count of
-            // billions or trillions is below a million.
-            const int potencia = p.valor;
-            const std::uint64_t cuenta = partes.Quitar(potencia == 6 ? 6 : potencia - 1, desborda);
-            if (cuenta == 0 || (potencia > 6 && cuenta >= 1000000) || (cuenta == 1) == p.plural)
-                return fallo(ErrorDePalabras::fueraDeLugar, donde);
+        if (t == Tipo::escala) {
+            const unsigned potencia = v;
+            // Each count of billions or trillions comes once.
+            if ((potencia == 12 && billones != 0) || (potencia == 18 && trillones != 0))
+                return fallo(ErrorDePalabras::fueraDeLugar);
+            bool desborda = __builtin_add_overflow(grupo, miles, &grupo);
+            desborda |= __builtin_add_overflow(grupo, millones, &grupo);
+            if (potencia == 18) desborda |= __builtin_add_overflow(grupo, billones, &grupo);
+            const std::uint64_t cuenta = grupo;
+            if (cuenta == 0 || (potencia > 6 && cuenta >= 1000000) ||
+                (cuenta == 1) == p.significado.plural)
+                return fallo(ErrorDePalabras::fueraDeLugar);
             std::uint64_t valor = 0;
-            desborda |= __builtin_mul_overflow(cuenta, Potencia10(potencia), &valor);
-            if (desborda) return fallo(ErrorDePalabras::fueraDeRango, donde);
-            partes.Poner(valor, potencia);
-            l.Avanzar();
+            desborda |= __builtin_mul_overflow(cuenta, kPotencia10[potencia], &valor);
+            if (desborda) return fallo(ErrorDePalabras::fueraDeRango);
+            grupo = miles = millones = 0;
+            if (potencia == 6) {
+                millones = valor;
+            } else if (potencia == 12) {
+                billones = valor;
+            } else {
+                billones = 0;
+                trillones = valor;
+            }
             n.terminaEnEscala = true;
+            estado = Estado::entre;
             continue;
         }
         break;
     }
-    n.valor = partes.Quitar(99, desborda);
-    if (desborda) return fallo(ErrorDePalabras::fueraDeRango, inicio);
+    bool desborda = __builtin_add_overflow(grupo, miles, &n.valor);
+    desborda |= __builtin_add_overflow(n.valor, millones, &n.valor);
+    desborda |= __builtin_add_overflow(n.valor, billones, &n.valor);
+    desborda |= __builtin_add_overflow(n.valor, trillones, &n.valor);
+    if (desborda) {
+        n.valor = 0;
+        n.error = ErrorDePalabras::fueraDeRango;
+        n.posicion = inicio;
+    }
     return n;
 }
 
@@ -477,6 +611,7 @@ struct Frase {
     std::array<char, 4 * kMaxPalabra> plegada;
     std::size_t largo = 0;
     std::size_t primera = 0;  // the length of the first word
+    Clave clave;              // the first word's key, when primera <= kMaxClave
     bool cabe = true;         // false: a word longer than any the reader keeps
 
     explicit Frase(std::string_view nombre) {
@@ -499,6 +634,7 @@ struct Frase {
             if (primera == 0) primera = n;
             i = fin;
         }
+        clave = ClaveDe(Primera());
     }
     std::string_view Primera() const { return {plegada.data(), primera}; }
     bool UnaPalabra() const { return primera == largo; }
@@ -507,7 +643,10 @@ struct Frase {
 // Whether the words at the reader are those of `frase`; if so the reader is
 // moved past them.
 bool Coincide(Lector& l, const Frase& frase) {
-    if (!frase.cabe || frase.largo == 0 || l.Actual().Plegada() != frase.Primera()) return false;
+    const Palabra& p = l.Actual();
+    if (!frase.cabe || frase.largo == 0 || p.largo != frase.primera) return false;
+    if (frase.primera <= kMaxClave ? p.clave != frase.clave : p.Plegada() != frase.Primera())
+        return false;
     if (frase.UnaPalabra()) {
         l.Avanzar();
         return true;
@@ -568,13 +707,13 @@ bool CoincideNombre(Lector& l, const Nombre& nombre) {
 LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
     using R = LecturaDePalabras<long long>;
     Lector l(texto);
-    if (l.Actual().tipo == Tipo::fin) return Fallo<long long>(ErrorDePalabras::vacio, 0);
-    const bool negativo = l.Actual().tipo == Tipo::menos;
+    if (l.Actual().tipo() == Tipo::fin) return Fallo<long long>(ErrorDePalabras::vacio, 0);
+    const bool negativo = l.Actual().tipo() == Tipo::menos;
     if (negativo) l.Avanzar();
     const std::size_t inicio = l.Actual().posicion;
     const Numero n = LeerNumero(l);
     if (n.error != ErrorDePalabras::ninguno) return Fallo<long long>(n.error, n.posicion);
-    if (l.Actual().tipo != Tipo::fin)
+    if (l.Actual().tipo() != Tipo::fin)
         return Fallo<long long>(Inesperada(l.Actual()), l.Actual().posicion);
     constexpr auto kMaximo = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
     if (n.valor > kMaximo + (negativo ? 1 : 0))
@@ -591,8 +730,8 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
     const Nombre& unidad = nombres.Unidad();
     const Nombre& centesima = nombres.Centesima();
     Lector l(texto);
-    if (l.Actual().tipo == Tipo::fin) return Fallo<COleCurrency>(ErrorDePalabras::vacio, 0);
-    const bool negativo = l.Actual().tipo == Tipo::menos;
+    if (l.Actual().tipo() == Tipo::fin) return Fallo<COleCurrency>(ErrorDePalabras::vacio, 0);
+    const bool negativo = l.Actual().tipo() == Tipo::menos;
     if (negativo) l.Avanzar();
     const std::size_t inicio = l.Actual().posicion;
     // A unit word where none may stand is out of place, not unknown.
@@ -609,7 +748,7 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
     std::uint64_t centimos = 0;
     std::size_t inicioCentimos = inicio;
     bool conUnidad = true;
-    if (l.Actual().tipo == Tipo::de) {
+    if (l.Actual().tipo() == Tipo::de) {
         if (!enteras.terminaEnEscala) return inesperada();
         l.Avanzar();
         if (!CoincideNombre(l, unidad)) return inesperada();
@@ -620,7 +759,7 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
     } else if (!CoincideNombre(l, unidad)) {
         conUnidad = false;  // a bare number of units, or a word out of place
     }
-    if (conUnidad && (l.Actual().tipo == Tipo::con || l.Actual().tipo == Tipo::y)) {
+    if (conUnidad && (l.Actual().tipo() == Tipo::con || l.Actual().tipo() == Tipo::y)) {
         l.Avanzar();
         inicioCentimos = l.Actual().posicion;
         const Numero cents = LeerNumero(l);
@@ -629,7 +768,7 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
         if (!CoincideNombre(l, centesima)) return inesperada();
         centimos = cents.valor;
     }
-    if (l.Actual().tipo != Tipo::fin) return inesperada();
+    if (l.Actual().tipo() != Tipo::fin) return inesperada();
     if (centimos > 99) return Fallo<COleCurrency>(ErrorDePalabras::fueraDeRango, inicioCentimos);
 
     // |amount| in ten-thousandths; a negative one may reach 2^63.

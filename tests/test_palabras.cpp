@@ -314,6 +314,8 @@ TEST(LeerEnPalabras, RefusesWithThePositionOfTheWord) {
         {"millones", false, E::fueraDeLugar, 0},
         {"un billón millones", false, E::fueraDeLugar, 11},
         {"un millón billones", false, E::fueraDeLugar, 11},
+        {"dos billones tres billones", false, E::fueraDeLugar, 18},
+        {"un trillón un trillón", true, E::fueraDeLugar, 15},
         {"cero uno", false, E::fueraDeLugar, 5},
         {"menos", false, E::incompleto, 5},
         {"menos menos uno", false, E::fueraDeLugar, 6},
