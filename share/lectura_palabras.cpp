@@ -46,6 +46,10 @@
 
 #include <moneda/palabras.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace moneda {
 namespace {
 
@@ -133,19 +137,21 @@ constexpr std::array<unsigned char, 256> kPlegado = HacerPlegado();
 
 // ---- Keys -----------------------------------------------------------------------
 
-// A folded word of at most 16 bytes is known by its key: its bytes read as
-// two little-endian 64-bit numbers, zero past its end. Every word of the
-// vocabulary fits; with the length beside it, a key names one word, since
-// equal lengths leave no room for the zero padding to hide a difference.
-constexpr std::size_t kMaxClave = 16;
+// A word of at most 15 bytes is known by its key: its bytes read as two
+// little-endian 64-bit numbers, zero past its end, and its length in the top
+// byte. Equal keys are equal words, whatever bytes they hold (NUL too). Every
+// word of the vocabulary has one; a key {} is that of no word.
+constexpr std::size_t kMaxClave = 15;
 struct Clave {
     std::uint64_t baja = 0;  // bytes 0-7
-    std::uint64_t alta = 0;  // bytes 8-15
+    std::uint64_t alta = 0;  // bytes 8-14, and the length
     constexpr bool operator==(const Clave&) const = default;
 };
 
+constexpr std::uint64_t Largo(std::size_t n) { return static_cast<std::uint64_t>(n) << 56; }
+
 constexpr Clave ClaveDe(std::string_view s) {
-    Clave c;
+    Clave c{0, Largo(s.size())};
     for (std::size_t i = 0; i < s.size() && i < kMaxClave; ++i) {
         const auto b = static_cast<std::uint64_t>(static_cast<unsigned char>(s[i]));
         (i < 8 ? c.baja : c.alta) |= b << (8 * (i % 8));
@@ -194,8 +200,8 @@ constexpr std::uint64_t Primeros(std::uint64_t w, std::size_t n) {
 // ---- The words --------------------------------------------------------------------
 
 enum class Tipo : unsigned char {
+    desconocida,  // not in the vocabulary (0: a Significado{} is no word)
     fin,          // no more words
-    desconocida,  // not in the vocabulary
     unidad,       // 1-9
     completo,     // 10-29: takes nothing after it in its group
     decena,       // 30-90: may take "y" and a unit
@@ -256,15 +262,27 @@ constexpr Entrada kVocabulario[] = {
     {"trillon", Tipo::escala, 18}, {"trillones", Tipo::escala, 18, true},
     {"cero", Tipo::cero, 0}, {"menos", Tipo::menos, 0}, {"de", Tipo::de, 0},
     {"con", Tipo::con, 0},
+    // The accented words as the writer spells them, which the fast reader
+    // takes as they stand; the general reader folds them first.
+    {"dieciséis", Tipo::completo, 16}, {"veintiún", Tipo::completo, 21},
+    {"veintidós", Tipo::completo, 22}, {"veintitrés", Tipo::completo, 23},
+    {"veintiséis", Tipo::completo, 26},
+    {"millón", Tipo::escala, 6}, {"milllón", Tipo::escala, 6}, {"billón", Tipo::escala, 12},
+    {"trillón", Tipo::escala, 18},
 };
 // clang-format on
 
 // What a word means: its kind, its value, and for a scale word its number.
-struct Significado {
-    Tipo tipo = Tipo::desconocida;
-    unsigned char valor = 0;
-    bool plural = false;
+// (A plain aggregate, so that the fast reader's array of them costs nothing
+// to make; Significado{} is an unknown word.)
+struct alignas(8) Significado {
+    Tipo tipo;
+    bool plural;
+    unsigned char nombres;  // for the fast reader, which unit names the word is: Nombre::bit
+    std::uint16_t valor;    // what a word of a group adds to it (900 for "novecientos"); a scale
+                            // word's power of ten
 };
+constexpr Significado kFin{Tipo::fin, false, 0, 0};
 
 // The vocabulary by key; entry 0 is no word (its key, zero, is that of no
 // word, since no word is empty).
@@ -278,7 +296,10 @@ constexpr std::array<Voz, kVoces> HacerVoces() {
     std::array<Voz, kVoces> voces{};
     for (std::size_t i = 0; i < std::size(kVocabulario); ++i) {
         const Entrada& e = kVocabulario[i];
-        voces[i + 1] = {ClaveDe(e.palabra), {e.tipo, e.valor, e.plural}};
+        const bool cientos =
+            e.tipo == Tipo::cien || e.tipo == Tipo::ciento || e.tipo == Tipo::centena;
+        const auto valor = static_cast<std::uint16_t>(cientos ? 100 * e.valor : e.valor);
+        voces[i + 1] = {ClaveDe(e.palabra), {e.tipo, e.plural, 0, valor}};
     }
     return voces;
 }
@@ -287,7 +308,7 @@ constexpr std::array<Voz, kVoces> kVozDe = HacerVoces();
 // The slot of a key: the bytes past the eighth (at most five in the
 // vocabulary) folded above the first three, times an odd multiplier, the top
 // bits. The multiplier is the first that gives every word a slot of its own.
-constexpr unsigned kBitsRanura = 9;
+constexpr unsigned kBitsRanura = 10;
 constexpr std::size_t kRanuras = std::size_t{1} << kBitsRanura;
 constexpr std::uint32_t Ranura(Clave c, std::uint64_t multiplicador) {
     return static_cast<std::uint32_t>(((c.baja ^ (c.alta << 24)) * multiplicador) >>
@@ -330,15 +351,15 @@ static_assert(TodasCaben(), "every word of the vocabulary has a key");
 // The meaning of the folded word with this key: the one entry its slot
 // holds, if the keys agree.
 Significado Buscar(Clave clave) {
-    const Voz& v = kVozDe[kIndice[Ranura(clave, kMultiplicador)]];
-    return v.clave == clave ? v.significado : Significado{};
+    const unsigned char i = kIndice[Ranura(clave, kMultiplicador)];
+    return kVozDe[kVozDe[i].clave == clave ? i : 0].significado;
 }
 
 // ---- Words of the text, one at a time ------------------------------------------------
 
 struct Palabra {
     std::size_t posicion = 0;
-    Significado significado{Tipo::fin};
+    Significado significado = kFin;
     unsigned char largo = 0;        // folded; kMaxPalabra + 1 for any longer word
     Clave clave;                    // the folded word's key when largo <= kMaxClave
     const char* directa = nullptr;  // the word in the text when it needed no folding
@@ -352,11 +373,13 @@ struct Palabra {
 
 class Lector {
 public:
+    static constexpr bool kRapido = false;
+
     explicit Lector(std::string_view texto) : m_texto(texto) { Avanzar(); }
 
     const Palabra& Actual() const { return m_actual; }
 
-    // Reads the next word. A word of small ASCII letters up to 16 bytes long
+    // Reads the next word. A word of small ASCII letters up to 15 bytes long
     // that ends at a blank or at the end is taken in 8-byte blocks as it
     // stands; any other is folded byte by byte.
     void Avanzar() {
@@ -371,7 +394,7 @@ public:
         p.posicion = i;
         if (i == t.size()) {
             p.largo = 0;
-            p.significado = {Tipo::fin};
+            p.significado = kFin;
             m_siguiente = i;
             return;
         }
@@ -381,13 +404,13 @@ public:
         Clave clave;
         if (no != 0) {
             largo = static_cast<std::size_t>(std::countr_zero(no)) / 8;
-            clave = {Primeros(w, largo), 0};
+            clave = {Primeros(w, largo), Largo(largo)};
         } else {  // eight letters: at least 8 bytes remain
             const std::uint64_t w2 = Bloque(t, i + 8);
             no = NoMinusculas(w2);
-            if (no == 0) return PlegarPalabra(i);  // 16 letters or more: no word of the vocabulary
+            if (no == 0) return PlegarPalabra(i);  // 16 letters or more: no key
             largo = 8 + static_cast<std::size_t>(std::countr_zero(no)) / 8;
-            clave = {w, Primeros(w2, largo - 8)};
+            clave = {w, Primeros(w2, largo - 8) | Largo(largo)};
         }
         const std::size_t fin = i + largo;
         if (largo == 0 || (fin < t.size() && Blanco(t, fin) == 0)) return PlegarPalabra(i);
@@ -403,7 +426,7 @@ private:
     void PlegarPalabra(std::size_t i) {
         const std::string_view t = m_texto;
         Palabra& p = m_actual;
-        std::memset(p.plegada.data(), 0, kMaxClave);  // the key's padding
+        std::memset(p.plegada.data(), 0, 16);  // the key's padding
         std::size_t largo = 0;
         while (i < t.size()) {
             auto c = kPlegado[static_cast<unsigned char>(t[i])];
@@ -429,7 +452,7 @@ private:
         p.directa = nullptr;
         p.largo = static_cast<unsigned char>(largo > kMaxPalabra ? kMaxPalabra + 1 : largo);
         if (largo <= kMaxClave) {
-            p.clave = {Cargar8(p.plegada.data()), Cargar8(p.plegada.data() + 8)};
+            p.clave = {Cargar8(p.plegada.data()), Cargar8(p.plegada.data() + 8) | Largo(largo)};
             p.significado = Buscar(p.clave);
         } else {
             p.significado = {};
@@ -441,6 +464,128 @@ private:
     Palabra m_actual;
 };
 
+// ---- The writer's own texts, read fast ------------------------------------------------
+
+// The fast reader takes texts of at most this many bytes; its copy of the
+// text has kRelleno bytes after it.
+constexpr std::size_t kMaxRapido = 512;
+constexpr std::size_t kRelleno = 64;
+
+// The bit i of the result is set when p[i] is a space, for the 64 bytes at p.
+std::uint64_t Espacios64(const char* p) {
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    const __m128i espacio = _mm_set1_epi8(' ');
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, espacio)));
+        bits |= static_cast<std::uint64_t>(m) << (16 * k);
+    }
+#else
+    for (int k = 0; k < 8; ++k) {
+        const std::uint64_t x = Cargar8(p + 8 * k) ^ (kUnos * ' ');  // a space becomes zero
+        const std::uint64_t ceros = ~(((x & ~kAltos) + ~kAltos) | x) & kAltos;
+        // The high bit of byte j lands on bit 56 + j: no two terms meet, so nothing carries.
+        bits |= ((ceros * 0x0002040810204081u) >> 56) << (8 * k);
+    }
+#endif
+    return bits;
+}
+
+// A word as the fast reader gives it to the grammar, which asks it for its
+// meaning alone: its position is not kept, since the fast reader tells no
+// reasons.
+struct Ficha {
+    static constexpr std::size_t posicion = 0;
+    Significado significado;
+
+    Tipo tipo() const { return significado.tipo; }
+    unsigned valor() const { return significado.valor; }
+};
+
+// The words of a text split at its spaces alone and found by their bytes as
+// they stand: the small letters the writer writes, accents and all, and the
+// unit names as the caller gave them. It gives no reasons: when a word is
+// neither (a capital, a blank other than the space, a misspelling), Leer
+// refuses the text and the caller hands it to Lector, which folds. A word
+// known here is the same word to Lector: no known word holds a blank, so
+// both split the text alike, and its folded form is the entry's or the
+// name's (Nombres::rapidos says when a name can be matched as it stands).
+//
+// Leer copies the text with room after it, so that every word is read as
+// two 8-byte loads and the spaces of 64 bytes are found at once; it then
+// takes the words from the bits of the spaces, and looks each up.
+class LectorRapido {
+public:
+    static constexpr bool kRapido = true;
+
+    // False when texto is longer than kMaxRapido or holds a word that is
+    // neither in the vocabulary nor one of `nombres` (its plural and singular
+    // keys as they stand, one bit each).
+    bool Leer(std::string_view texto, const std::array<Clave, 4>& nombres,
+              const std::array<unsigned char, 4>& bits) {
+        const std::size_t largo = texto.size();
+        if (largo > kMaxRapido) return false;
+        std::memcpy(m_texto.data(), texto.data(), largo);
+        std::memset(m_texto.data() + largo, ' ', kRelleno);  // a space ends the last word
+        std::size_t n = 0, inicio = 0;
+        for (std::size_t bloque = 0; bloque <= largo / 64; ++bloque) {
+            std::uint64_t espacios = Espacios64(m_texto.data() + 64 * bloque);
+            if (bloque == largo / 64)  // none past the one at largo
+                espacios &= (std::uint64_t{2} << (largo % 64)) - 1;
+            for (; espacios != 0; espacios &= espacios - 1) {
+                const std::size_t fin =
+                    64 * bloque + static_cast<std::size_t>(std::countr_zero(espacios));
+                const std::size_t palabra = fin - inicio;
+                const char* p = m_texto.data() + inicio;
+                inicio = fin + 1;
+                if (palabra == 0) continue;  // blanks before, between or after words
+                if (palabra > kMaxClave) return false;
+                const Mascara& m = kMascaras[palabra];
+                const Clave clave{Cargar8(p) & m.baja, (Cargar8(p + 8) & m.alta) | Largo(palabra)};
+                Significado& f = m_fichas[n++].significado;
+                f = Buscar(clave);
+                if (f.tipo != Tipo::desconocida) continue;
+                for (std::size_t k = 0; k < nombres.size(); ++k)
+                    if (clave == nombres[k]) f.nombres |= bits[k];
+                if (f.nombres == 0) return false;
+            }
+        }
+        m_fichas[n].significado = kFin;
+        m_n = n;
+        m_k = 0;
+        m_actual = m_fichas[0];
+        return true;
+    }
+
+    // As Lector's, one object that each Avanzar changes: the grammar holds on to it.
+    const Ficha& Actual() const { return m_actual; }
+    void Avanzar() {
+        m_k += m_k < m_n ? 1 : 0;
+        m_actual = m_fichas[m_k];
+    }
+
+private:
+    // The bytes of a word of each length in its two loads.
+    struct Mascara {
+        std::uint64_t baja, alta;
+    };
+    static constexpr std::array<Mascara, kMaxClave + 1> kMascaras = [] {
+        std::array<Mascara, kMaxClave + 1> m{};
+        for (std::size_t n = 0; n <= kMaxClave; ++n) {
+            m[n].baja = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+            m[n].alta = n <= 8 ? 0 : (std::uint64_t{1} << (8 * (n - 8))) - 1;
+        }
+        return m;
+    }();
+
+    std::array<char, kMaxRapido + kRelleno> m_texto;
+    std::array<Ficha, kMaxRapido / 2 + 2> m_fichas;  // the words, then the end
+    std::size_t m_n = 0;                             // the words
+    std::size_t m_k = 0;                             // the word the grammar stands on
+    Ficha m_actual;                                  // m_fichas[m_k]
+};
+
 template <typename T>
 LecturaDePalabras<T> Fallo(ErrorDePalabras error, std::size_t posicion) {
     LecturaDePalabras<T> r;
@@ -449,20 +594,26 @@ LecturaDePalabras<T> Fallo(ErrorDePalabras error, std::size_t posicion) {
     return r;
 }
 
-// The error for the word where something else was expected.
-ErrorDePalabras Inesperada(const Palabra& p) {
-    if (p.tipo() == Tipo::fin) return ErrorDePalabras::incompleto;
-    if (p.tipo() == Tipo::desconocida) return ErrorDePalabras::desconocida;
-    return ErrorDePalabras::fueraDeLugar;
+// The error for a word where a word of another kind was expected.
+constexpr ErrorDePalabras InesperadaDe(Tipo t) {
+    return t == Tipo::fin           ? ErrorDePalabras::incompleto
+           : t == Tipo::desconocida ? ErrorDePalabras::desconocida
+                                    : ErrorDePalabras::fueraDeLugar;
 }
 
-bool EmpiezaGrupo(Tipo t) {
-    return t == Tipo::unidad || t == Tipo::completo || t == Tipo::decena || t == Tipo::cien ||
-           t == Tipo::ciento || t == Tipo::centena;
+template <typename P>
+ErrorDePalabras Inesperada(const P& p) {
+    return InesperadaDe(p.tipo());
 }
 
-bool EmpiezaNumero(Tipo t) {
-    return EmpiezaGrupo(t) || t == Tipo::mil || t == Tipo::escala || t == Tipo::cero;
+constexpr unsigned Bit(Tipo t) { return 1u << static_cast<unsigned>(t); }
+constexpr unsigned kGrupo = Bit(Tipo::unidad) | Bit(Tipo::completo) | Bit(Tipo::decena) |
+                            Bit(Tipo::cien) | Bit(Tipo::ciento) | Bit(Tipo::centena);
+
+constexpr bool EmpiezaGrupo(Tipo t) { return (Bit(t) & kGrupo) != 0; }
+
+constexpr bool EmpiezaNumero(Tipo t) {
+    return (Bit(t) & (kGrupo | Bit(Tipo::mil) | Bit(Tipo::escala) | Bit(Tipo::cero))) != 0;
 }
 
 // ---- A number ----------------------------------------------------------------------------
@@ -484,13 +635,76 @@ struct Numero {
 
 // Where a number stands between two words.
 enum class Estado : unsigned char {
-    entre,        // at its start, or after "mil" or a scale word: a group may begin
+    entre,        // at its start, or after "mil": a group may begin
+    trasEscala,   // after a scale word: as entre
     trasGrupo,    // a group is whole: "mil" or a scale word may follow
     trasCiento,   // "ciento": a unit, 10-29 or a ten must follow
     trasCentena,  // 200-900: a unit, 10-29 or a ten may follow
     trasDecena,   // 30-90: "y" may follow
     trasY,        // "y": a unit must follow
 };
+constexpr std::size_t kEstados = 7;
+constexpr std::size_t kTipos = 16;  // Tipo::con + 1, rounded up for the indexing
+static_assert(static_cast<std::size_t>(Tipo::con) < kTipos);
+
+// What a word does to the number being read.
+enum class Accion : unsigned char {
+    sumar,   // adds its value to the group
+    mil,     // makes the group a count of thousands
+    escala,  // makes the parts below it a count of its power
+    acabar,  // is no part of the number, which ends before it
+    fallar,  // cannot stand here
+};
+
+struct alignas(4) Paso {
+    Accion accion;
+    Estado siguiente;
+    ErrorDePalabras error;  // for fallar
+};
+
+// The grammar of a number, word by word: what a word of kind t does after
+// the words that left the number in state e.
+constexpr Paso PasoDe(Estado e, Tipo t) {
+    const auto sumar = [](Estado siguiente) {
+        return Paso{Accion::sumar, siguiente, ErrorDePalabras::ninguno};
+    };
+    // The words that go on a group begun.
+    switch (e) {
+        case Estado::trasCiento:
+        case Estado::trasCentena:
+            if (t == Tipo::unidad || t == Tipo::completo) return sumar(Estado::trasGrupo);
+            if (t == Tipo::decena) return sumar(Estado::trasDecena);
+            if (e == Estado::trasCiento) return {Accion::fallar, e, InesperadaDe(t)};
+            break;
+        case Estado::trasDecena:
+            if (t == Tipo::y) return sumar(Estado::trasY);
+            break;
+        case Estado::trasY:
+            if (t == Tipo::unidad) return sumar(Estado::trasGrupo);
+            return {Accion::fallar, e, InesperadaDe(t)};
+        default:
+            break;
+    }
+    if (EmpiezaGrupo(t)) {  // a new group, only where none stands before it
+        if (e != Estado::entre && e != Estado::trasEscala)
+            return {Accion::fallar, e, ErrorDePalabras::fueraDeLugar};
+        return sumar(t == Tipo::ciento    ? Estado::trasCiento
+                     : t == Tipo::centena ? Estado::trasCentena
+                     : t == Tipo::decena  ? Estado::trasDecena
+                                          : Estado::trasGrupo);
+    }
+    if (t == Tipo::mil) return {Accion::mil, Estado::entre, ErrorDePalabras::ninguno};
+    if (t == Tipo::escala) return {Accion::escala, Estado::trasEscala, ErrorDePalabras::ninguno};
+    return {Accion::acabar, e, ErrorDePalabras::ninguno};
+}
+
+constexpr std::array<std::array<Paso, kTipos>, kEstados> kPasos = [] {
+    std::array<std::array<Paso, kTipos>, kEstados> pasos{};
+    for (std::size_t e = 0; e < kEstados; ++e)
+        for (std::size_t t = 0; t < kTipos; ++t)
+            pasos[e][t] = PasoDe(static_cast<Estado>(e), static_cast<Tipo>(t));
+    return pasos;
+}();
 
 // A number from the word the reader stands on; the reader is left on the
 // first word that is no part of it.
@@ -498,12 +712,15 @@ enum class Estado : unsigned char {
 // The parts read so far are kept by the power of ten of the word that made
 // them, 0 when there is none: the group being read (below a thousand), the
 // thousands, the millions, the billions and the trillions. Each word adds to
-// them as it comes: "mil" takes the group as its count, a scale word takes
-// every part below it as its count (a count of millions takes the millions
-// too, as the older routines count millions of millions).
-Numero LeerNumero(Lector& l) {
+// them as it comes, as kPasos says: a word of a group adds its value, "mil"
+// takes the group as its count, a scale word takes every part below it as
+// its count (a count of millions takes the millions too, as the older
+// routines count millions of millions). In state entre or trasEscala the
+// group is 0.
+template <typename L>
+Numero LeerNumero(L& l) {
     Numero n;
-    const Palabra& p = l.Actual();
+    const auto& p = l.Actual();
     const auto fallo = [&](ErrorDePalabras error) {
         n.error = error;
         n.posicion = p.posicion;
@@ -518,53 +735,22 @@ Numero LeerNumero(Lector& l) {
     std::uint64_t grupo = 0, miles = 0, millones = 0, billones = 0, trillones = 0;
     Estado estado = Estado::entre;
     for (;; l.Avanzar()) {
-        const Tipo t = p.tipo();
-        const unsigned v = p.valor();
-        // The words that go on a group begun.
-        switch (estado) {
-            case Estado::trasCiento:
-            case Estado::trasCentena:
-                if (t == Tipo::unidad || t == Tipo::completo || t == Tipo::decena) {
-                    grupo += v;
-                    estado = t == Tipo::decena ? Estado::trasDecena : Estado::trasGrupo;
-                    continue;
-                }
-                if (estado == Estado::trasCiento) return fallo(Inesperada(p));
-                break;
-            case Estado::trasDecena:
-                if (t == Tipo::y) {
-                    estado = Estado::trasY;
-                    continue;
-                }
-                break;
-            case Estado::trasY:
-                if (t != Tipo::unidad) return fallo(Inesperada(p));
-                grupo += v;
-                estado = Estado::trasGrupo;
-                continue;
-            default:
-                break;
-        }
-        if (EmpiezaGrupo(t)) {
-            if (estado != Estado::entre) return fallo(ErrorDePalabras::fueraDeLugar);
-            n.terminaEnEscala = false;
-            grupo = t == Tipo::cien || t == Tipo::ciento || t == Tipo::centena ? 100u * v : v;
-            estado = t == Tipo::ciento    ? Estado::trasCiento
-                     : t == Tipo::centena ? Estado::trasCentena
-                     : t == Tipo::decena  ? Estado::trasDecena
-                                          : Estado::trasGrupo;
+        const Paso paso =
+            kPasos[static_cast<std::size_t>(estado)][static_cast<std::size_t>(p.tipo())];
+        if (paso.accion == Accion::sumar) {
+            grupo += p.valor();
+            estado = paso.siguiente;
             continue;
         }
-        if (t == Tipo::mil) {
+        if (paso.accion == Accion::mil) {
             if (miles != 0) return fallo(ErrorDePalabras::fueraDeLugar);  // "mil mil"
             miles = (grupo == 0 ? 1 : grupo) * 1000;
             grupo = 0;
-            n.terminaEnEscala = false;
-            estado = Estado::entre;
+            estado = paso.siguiente;
             continue;
         }
-        if (t == Tipo::escala) {
-            const unsigned potencia = v;
+        if (paso.accion == Accion::escala) {
+            const unsigned potencia = p.valor();
             // Each count of billions or trillions comes once.
             if ((potencia == 12 && billones != 0) || (potencia == 18 && trillones != 0))
                 return fallo(ErrorDePalabras::fueraDeLugar);
@@ -587,12 +773,13 @@ Numero LeerNumero(Lector& l) {
                 billones = 0;
                 trillones = valor;
             }
-            n.terminaEnEscala = true;
-            estado = Estado::entre;
+            estado = paso.siguiente;
             continue;
         }
+        if (paso.accion == Accion::fallar) return fallo(paso.error);
         break;
     }
+    n.terminaEnEscala = estado == Estado::trasEscala;
     bool desborda = __builtin_add_overflow(grupo, miles, &n.valor);
     desborda |= __builtin_add_overflow(n.valor, millones, &n.valor);
     desborda |= __builtin_add_overflow(n.valor, billones, &n.valor);
@@ -671,42 +858,59 @@ bool Coincide(Lector& l, const Frase& frase) {
 // The singular and plural of a unit, folded.
 struct Nombre {
     Frase singular, plural;
-    explicit Nombre(const NombreDeUnidad& n) : singular(n.singular), plural(n.plural) {}
+    unsigned char bit;  // the fast reader's mark for a word that is this name
+
+    Nombre(const NombreDeUnidad& n, unsigned char b)
+        : singular(n.singular), plural(n.plural), bit(b) {}
 };
 
-// The names of a currency folded: those of the ready-made ones once for the
-// program, a caller's own once per call.
-class Nombres {
-public:
-    explicit Nombres(const Unidades& u) {
-        if (&u == &kEuros) {
-            static const Nombre euros[] = {Nombre(kEuros.unidad), Nombre(kEuros.centesima)};
-            m_fijos = euros;
-        } else if (&u == &kPesetas) {
-            static const Nombre pesetas[] = {Nombre(kPesetas.unidad), Nombre(kPesetas.centesima)};
-            m_fijos = pesetas;
-        } else {
-            m_propios[0].emplace(u.unidad);
-            m_propios[1].emplace(u.centesima);
+// The names of a currency: folded for Lector, and as given for the fast
+// reader when it can match them so.
+struct Nombres {
+    Nombre unidad, centesima;
+    std::array<Clave, 4> claves{};  // the unit's plural and singular, the cents'
+    std::array<unsigned char, 4> bits{1, 1, 2, 2};
+    bool rapidos = false;
+
+    explicit Nombres(const Unidades& u) : unidad(u.unidad, 1), centesima(u.centesima, 2) {
+        const std::string_view dados[] = {u.unidad.plural, u.unidad.singular, u.centesima.plural,
+                                          u.centesima.singular};
+        rapidos = true;
+        for (std::size_t k = 0; k < 4; ++k) {
+            rapidos = rapidos && TalCual(dados[k]);
+            claves[k] = ClaveDe(dados[k].substr(0, kMaxClave));
         }
     }
-    const Nombre& Unidad() const { return m_fijos ? m_fijos[0] : *m_propios[0]; }
-    const Nombre& Centesima() const { return m_fijos ? m_fijos[1] : *m_propios[1]; }
 
-private:
-    const Nombre* m_fijos = nullptr;
-    std::optional<Nombre> m_propios[2];
+    // A name the fast reader can match as it stands: one word, with no blank
+    // or NUL, that has a key and folds to no word of the vocabulary. Then a
+    // word of the text equal to it is the same to Lector (which folds both
+    // alike), and no word of the vocabulary is taken for it.
+    static bool TalCual(std::string_view nombre) {
+        if (nombre.empty() || nombre.size() > kMaxClave) return false;
+        for (std::size_t i = 0; i < nombre.size(); ++i)
+            if (nombre[i] == '\0' || Blanco(nombre, i) != 0) return false;
+        char plegada[kMaxPalabra + 1];
+        const std::size_t n = Plegar(nombre, plegada);
+        return Buscar(ClaveDe({plegada, n})).tipo == Tipo::desconocida;
+    }
 };
 
 bool CoincideNombre(Lector& l, const Nombre& nombre) {
     return Coincide(l, nombre.plural) || Coincide(l, nombre.singular);
 }
 
-}  // namespace
+bool CoincideNombre(LectorRapido& l, const Nombre& nombre) {
+    if ((l.Actual().significado.nombres & nombre.bit) == 0) return false;
+    l.Avanzar();
+    return true;
+}
 
-LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
+// ---- Numbers and amounts --------------------------------------------------------------
+
+template <typename L>
+LecturaDePalabras<long long> LeerNumeroCon(L& l) {
     using R = LecturaDePalabras<long long>;
-    Lector l(texto);
     if (l.Actual().tipo() == Tipo::fin) return Fallo<long long>(ErrorDePalabras::vacio, 0);
     const bool negativo = l.Actual().tipo() == Tipo::menos;
     if (negativo) l.Avanzar();
@@ -723,25 +927,28 @@ LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
     return r;
 }
 
-LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
-                                                      const Unidades& unidades) {
+template <typename L>
+LecturaDePalabras<COleCurrency> LeerImporteCon(L& l, const Nombres& nombres) {
     using R = LecturaDePalabras<COleCurrency>;
-    const Nombres nombres(unidades);
-    const Nombre& unidad = nombres.Unidad();
-    const Nombre& centesima = nombres.Centesima();
-    Lector l(texto);
+    const Nombre& unidad = nombres.unidad;
+    const Nombre& centesima = nombres.centesima;
     if (l.Actual().tipo() == Tipo::fin) return Fallo<COleCurrency>(ErrorDePalabras::vacio, 0);
     const bool negativo = l.Actual().tipo() == Tipo::menos;
     if (negativo) l.Avanzar();
     const std::size_t inicio = l.Actual().posicion;
-    // A unit word where none may stand is out of place, not unknown.
+    // A unit word where none may stand is out of place, not unknown. (The
+    // fast reader's errors are not told: its caller reads the text again.)
     const auto inesperada = [&] {
-        Lector copia = l;
-        const bool esUnidad = CoincideNombre(copia, unidad) || CoincideNombre(copia, centesima);
-        return Fallo<COleCurrency>(
-            esUnidad ? ErrorDePalabras::fueraDeLugar : Inesperada(l.Actual()), l.Actual().posicion);
+        if constexpr (L::kRapido) {
+            return Fallo<COleCurrency>(ErrorDePalabras::desconocida, l.Actual().posicion);
+        } else {
+            L copia = l;
+            const bool esUnidad = CoincideNombre(copia, unidad) || CoincideNombre(copia, centesima);
+            return Fallo<COleCurrency>(
+                esUnidad ? ErrorDePalabras::fueraDeLugar : Inesperada(l.Actual()),
+                l.Actual().posicion);
+        }
     };
-
     Numero enteras = LeerNumero(l);
     if (enteras.error != ErrorDePalabras::ninguno)
         return Fallo<COleCurrency>(enteras.error, enteras.posicion);
@@ -782,6 +989,37 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
     r.valor = COleCurrency::FromCount(negativo ? static_cast<std::int64_t>(0 - cuenta)
                                                : static_cast<std::int64_t>(cuenta));
     return r;
+}
+
+}  // namespace
+
+LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
+    LectorRapido rapido;
+    if (rapido.Leer(texto, {}, {}))
+        if (auto r = LeerNumeroCon(rapido)) return r;
+    Lector l(texto);
+    return LeerNumeroCon(l);
+}
+
+LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
+                                                      const Unidades& unidades) {
+    // The ready-made currencies' names are made once for the program.
+    const auto leer = [texto](const Nombres& nombres) {
+        LectorRapido rapido;
+        if (nombres.rapidos && rapido.Leer(texto, nombres.claves, nombres.bits))
+            if (auto r = LeerImporteCon(rapido, nombres)) return r;
+        Lector l(texto);
+        return LeerImporteCon(l, nombres);
+    };
+    if (&unidades == &kEuros) {
+        static const Nombres euros(kEuros);
+        return leer(euros);
+    }
+    if (&unidades == &kPesetas) {
+        static const Nombres pesetas(kPesetas);
+        return leer(pesetas);
+    }
+    return leer(Nombres(unidades));
 }
 
 std::string_view DescribirError(ErrorDePalabras error) {
