@@ -29,18 +29,19 @@
 // ("dos billones tres billones" is refused where the second stands): only
 // millions are counted again by a higher count.
 //
-// Speed: the reader costs about what the writer does per value. Each word is
-// read in 8-byte blocks: a word of small ASCII letters, the usual case, is
-// its own folded form and is known by its bytes as two 64-bit numbers; a
-// perfect hash made at compile time names the one vocabulary entry it can be.
-// Any other word is folded byte by byte first. No word is copied or
-// allocated, and the value is added up as the words come.
+// Two readers of words feed one grammar. The fast one takes the writer's
+// own texts (small letters, one space between words): it finds the spaces of
+// 64 bytes at once, reads each word as two 64-bit loads and names it by a
+// perfect hash made at compile time, with no copy and no allocation. Any text
+// it does not know word for word (capitals, other blanks, a word misspelt or
+// out of place) is read again by the general one, Lector, which folds each
+// word and alone tells the reason and position of an error. Since both give
+// the grammar the same words, a text reads alike either way.
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -222,6 +223,7 @@ struct Entrada {
     Tipo tipo;
     unsigned char valor;  // the number, or the power of ten of a scale word
     bool plural = false;
+    unsigned char nombre = 0;  // a ready-made currency's unit word: its number (1-kNombres)
 };
 
 // clang-format off
@@ -269,7 +271,14 @@ constexpr Entrada kVocabulario[] = {
     {"veintiséis", Tipo::completo, 26},
     {"millón", Tipo::escala, 6}, {"milllón", Tipo::escala, 6}, {"billón", Tipo::escala, 12},
     {"trillón", Tipo::escala, 18},
+    // The ready-made currencies' unit words, numbered for the fast reader,
+    // which finds them in the same look-up. To the grammar they are no
+    // number word; the names of the call say what they are.
+    {"euro", Tipo::desconocida, 0, false, 1}, {"euros", Tipo::desconocida, 0, false, 2},
+    {"céntimo", Tipo::desconocida, 0, false, 3}, {"céntimos", Tipo::desconocida, 0, false, 4},
+    {"peseta", Tipo::desconocida, 0, false, 5}, {"pesetas", Tipo::desconocida, 0, false, 6},
 };
+constexpr std::size_t kNombres = 6;
 // clang-format on
 
 // What a word means: its kind, its value, and for a scale word its number.
@@ -278,7 +287,8 @@ constexpr Entrada kVocabulario[] = {
 struct alignas(8) Significado {
     Tipo tipo;
     bool plural;
-    unsigned char nombres;  // for the fast reader, which unit names the word is: Nombre::bit
+    unsigned char nombres;  // in the vocabulary, Entrada::nombre; for the fast reader, which unit
+                            // names of the call the word is: Nombre::bit
     std::uint16_t valor;    // what a word of a group adds to it (900 for "novecientos"); a scale
                             // word's power of ten
 };
@@ -299,7 +309,7 @@ constexpr std::array<Voz, kVoces> HacerVoces() {
         const bool cientos =
             e.tipo == Tipo::cien || e.tipo == Tipo::ciento || e.tipo == Tipo::centena;
         const auto valor = static_cast<std::uint16_t>(cientos ? 100 * e.valor : e.valor);
-        voces[i + 1] = {ClaveDe(e.palabra), {e.tipo, e.plural, 0, valor}};
+        voces[i + 1] = {ClaveDe(e.palabra), {e.tipo, e.plural, e.nombre, valor}};
     }
     return voces;
 }
@@ -466,29 +476,35 @@ private:
 
 // ---- The writer's own texts, read fast ------------------------------------------------
 
-// The fast reader takes texts of at most this many bytes; its copy of the
-// text has kRelleno bytes after it.
+// The fast reader takes texts of at most this many bytes (its words are kept
+// in an array).
 constexpr std::size_t kMaxRapido = 512;
-constexpr std::size_t kRelleno = 64;
 
-// The bit i of the result is set when p[i] is a space, for the 64 bytes at p.
-std::uint64_t Espacios64(const char* p) {
-    std::uint64_t bits = 0;
+// The bit k of the result is set when t[i + k] is a space, for the 16 bytes
+// from i on (i < t.size()); none past the end of t. Nothing outside t is read:
+// near its end the last 16 bytes are read and the bits shifted down.
+std::uint32_t Espacios16(std::string_view t, std::size_t i) {
+    const std::size_t quedan = t.size() - i;
 #if defined(__SSE2__)
-    const __m128i espacio = _mm_set1_epi8(' ');
-    for (int k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, espacio)));
-        bits |= static_cast<std::uint64_t>(m) << (16 * k);
-    }
+    const auto espacios = [](const char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    };
+    if (quedan >= 16) return espacios(t.data() + i);
+    if (t.size() >= 16) return espacios(t.data() + t.size() - 16) >> (16 - quedan);
 #else
-    for (int k = 0; k < 8; ++k) {
-        const std::uint64_t x = Cargar8(p + 8 * k) ^ (kUnos * ' ');  // a space becomes zero
+    const auto espacios = [](std::uint64_t x) {
+        x ^= kUnos * ' ';  // a space becomes zero
         const std::uint64_t ceros = ~(((x & ~kAltos) + ~kAltos) | x) & kAltos;
         // The high bit of byte j lands on bit 56 + j: no two terms meet, so nothing carries.
-        bits |= ((ceros * 0x0002040810204081u) >> 56) << (8 * k);
-    }
+        return static_cast<std::uint32_t>((ceros * 0x0002040810204081u) >> 56);
+    };
+    if (quedan >= 16)
+        return espacios(Cargar8(t.data() + i)) | espacios(Cargar8(t.data() + i + 8)) << 8;
 #endif
+    std::uint32_t bits = 0;
+    for (std::size_t k = 0; k < quedan && k < 16; ++k)
+        bits |= static_cast<std::uint32_t>(t[i + k] == ' ') << k;
     return bits;
 }
 
@@ -503,6 +519,15 @@ struct Ficha {
     unsigned valor() const { return significado.valor; }
 };
 
+// The unit names of a call as the fast reader matches them, as given: each
+// name's key and its Nombre::bit, and the bits by the number the vocabulary
+// gives a ready-made currency's unit word.
+struct NombresTalCual {
+    std::array<Clave, 4> claves{};  // the unit's plural and singular, the cents'
+    std::array<unsigned char, 4> bits{1, 1, 2, 2};
+    std::array<unsigned char, kNombres + 1> porNumero{};
+};
+
 // The words of a text split at its spaces alone and found by their bytes as
 // they stand: the small letters the writer writes, accents and all, and the
 // unit names as the caller gave them. It gives no reasons: when a word is
@@ -512,9 +537,9 @@ struct Ficha {
 // both split the text alike, and its folded form is the entry's or the
 // name's (Nombres::rapidos says when a name can be matched as it stands).
 //
-// Leer copies the text with room after it, so that every word is read as
-// two 8-byte loads and the spaces of 64 bytes are found at once; it then
-// takes the words from the bits of the spaces, and looks each up.
+// Leer finds the spaces of 64 bytes at once and takes the words from their
+// bits one after the other; each word is read as two 8-byte loads where the
+// text goes on far enough, which it does but for the last word or two.
 class LectorRapido {
 public:
     static constexpr bool kRapido = true;
@@ -522,32 +547,39 @@ public:
     // False when texto is longer than kMaxRapido or holds a word that is
     // neither in the vocabulary nor one of `nombres` (its plural and singular
     // keys as they stand, one bit each).
-    bool Leer(std::string_view texto, const std::array<Clave, 4>& nombres,
-              const std::array<unsigned char, 4>& bits) {
+    bool Leer(std::string_view texto, const NombresTalCual& nombres) {
         const std::size_t largo = texto.size();
         if (largo > kMaxRapido) return false;
-        std::memcpy(m_texto.data(), texto.data(), largo);
-        std::memset(m_texto.data() + largo, ' ', kRelleno);  // a space ends the last word
         std::size_t n = 0, inicio = 0;
         for (std::size_t bloque = 0; bloque <= largo / 64; ++bloque) {
-            std::uint64_t espacios = Espacios64(m_texto.data() + 64 * bloque);
-            if (bloque == largo / 64)  // none past the one at largo
-                espacios &= (std::uint64_t{2} << (largo % 64)) - 1;
+            std::uint64_t espacios = 0;
+            for (std::size_t k = 0; k < 4 && 64 * bloque + 16 * k < largo; ++k)
+                espacios |= std::uint64_t{Espacios16(texto, 64 * bloque + 16 * k)} << (16 * k);
+            if (bloque == largo / 64) espacios |= std::uint64_t{1} << (largo % 64);  // the end
             for (; espacios != 0; espacios &= espacios - 1) {
                 const std::size_t fin =
                     64 * bloque + static_cast<std::size_t>(std::countr_zero(espacios));
                 const std::size_t palabra = fin - inicio;
-                const char* p = m_texto.data() + inicio;
+                const std::size_t desde = inicio;
                 inicio = fin + 1;
                 if (palabra == 0) continue;  // blanks before, between or after words
                 if (palabra > kMaxClave) return false;
+                std::uint64_t baja, alta;
+                if (desde + 16 <= largo) {
+                    baja = Cargar8(texto.data() + desde);
+                    alta = Cargar8(texto.data() + desde + 8);
+                } else {
+                    baja = Bloque(texto, desde);
+                    alta = desde + 8 < largo ? Bloque(texto, desde + 8) : 0;
+                }
                 const Mascara& m = kMascaras[palabra];
-                const Clave clave{Cargar8(p) & m.baja, (Cargar8(p + 8) & m.alta) | Largo(palabra)};
+                const Clave clave{baja & m.baja, (alta & m.alta) | Largo(palabra)};
                 Significado& f = m_fichas[n++].significado;
                 f = Buscar(clave);
-                if (f.tipo != Tipo::desconocida) continue;
-                for (std::size_t k = 0; k < nombres.size(); ++k)
-                    if (clave == nombres[k]) f.nombres |= bits[k];
+                f.nombres = nombres.porNumero[f.nombres];
+                if (f.tipo != Tipo::desconocida || f.nombres != 0) continue;
+                for (std::size_t k = 0; k < nombres.claves.size(); ++k)  // a caller's own name
+                    if (clave == nombres.claves[k]) f.nombres |= nombres.bits[k];
                 if (f.nombres == 0) return false;
             }
         }
@@ -579,7 +611,6 @@ private:
         return m;
     }();
 
-    std::array<char, kMaxRapido + kRelleno> m_texto;
     std::array<Ficha, kMaxRapido / 2 + 2> m_fichas;  // the words, then the end
     std::size_t m_n = 0;                             // the words
     std::size_t m_k = 0;                             // the word the grammar stands on
@@ -868,8 +899,7 @@ struct Nombre {
 // reader when it can match them so.
 struct Nombres {
     Nombre unidad, centesima;
-    std::array<Clave, 4> claves{};  // the unit's plural and singular, the cents'
-    std::array<unsigned char, 4> bits{1, 1, 2, 2};
+    NombresTalCual tal;
     bool rapidos = false;
 
     explicit Nombres(const Unidades& u) : unidad(u.unidad, 1), centesima(u.centesima, 2) {
@@ -878,8 +908,10 @@ struct Nombres {
         rapidos = true;
         for (std::size_t k = 0; k < 4; ++k) {
             rapidos = rapidos && TalCual(dados[k]);
-            claves[k] = ClaveDe(dados[k].substr(0, kMaxClave));
+            tal.claves[k] = ClaveDe(dados[k].substr(0, kMaxClave));
+            tal.porNumero[Buscar(tal.claves[k]).nombres] |= tal.bits[k];
         }
+        tal.porNumero[0] = 0;  // the words that are no ready-made unit word
     }
 
     // A name the fast reader can match as it stands: one word, with no blank
@@ -995,7 +1027,7 @@ LecturaDePalabras<COleCurrency> LeerImporteCon(L& l, const Nombres& nombres) {
 
 LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
     LectorRapido rapido;
-    if (rapido.Leer(texto, {}, {}))
+    if (rapido.Leer(texto, NombresTalCual{}))
         if (auto r = LeerNumeroCon(rapido)) return r;
     Lector l(texto);
     return LeerNumeroCon(l);
@@ -1006,7 +1038,7 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
     // The ready-made currencies' names are made once for the program.
     const auto leer = [texto](const Nombres& nombres) {
         LectorRapido rapido;
-        if (nombres.rapidos && rapido.Leer(texto, nombres.claves, nombres.bits))
+        if (nombres.rapidos && rapido.Leer(texto, nombres.tal))
             if (auto r = LeerImporteCon(rapido, nombres)) return r;
         Lector l(texto);
         return LeerImporteCon(l, nombres);
