@@ -281,7 +281,8 @@ constexpr Entrada kVocabulario[] = {
 constexpr std::size_t kNombres = 6;
 // clang-format on
 
-// What a word means: its kind, its value, and for a scale word its number.
+// What a word means: its kind, its value, and for a scale word whether it is
+// the plural.
 // (A plain aggregate, so that the fast reader's array of them costs nothing
 // to make; Significado{} is an unknown word.)
 struct alignas(8) Significado {
