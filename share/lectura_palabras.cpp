@@ -530,13 +530,14 @@ struct NombresTalCual {
 };
 
 // The words of a text split at its spaces alone and found by their bytes as
-// they stand: the small letters the writer writes, accents and all, and the
-// unit names as the caller gave them. It gives no reasons: when a word is
-// neither (a capital, a blank other than the space, a misspelling), Leer
-// refuses the text and the caller hands it to Lector, which folds. A word
-// known here is the same word to Lector: no known word holds a blank, so
-// both split the text alike, and its folded form is the entry's or the
-// name's (Nombres::rapidos says when a name can be matched as it stands).
+// they stand: the small letters the writer writes, accents and all (and the
+// capital it may begin with), and the unit names as the caller gave them. It
+// gives no reasons: when a word is neither (capitals, a blank other than the
+// space, a misspelling), Leer refuses the text and the caller hands it to
+// Lector, which folds. A word known here is the same word to Lector: no
+// known word holds a blank, so both split the text alike, and its folded
+// form is the entry's or the name's (Nombres::rapidos says when a name can
+// be matched as it stands).
 //
 // Leer finds the spaces of 64 bytes at once and takes the words from their
 // bits one after the other; each word is read as two 8-byte loads where the
@@ -573,6 +574,8 @@ public:
                     baja = Bloque(texto, desde);
                     alta = desde + 8 < largo ? Bloque(texto, desde + 8) : 0;
                 }
+                const auto letra = static_cast<unsigned char>(baja);
+                if (n == 0 && letra >= 'A' && letra <= 'Z') baja += 'a' - 'A';  // "Veintiún euros"
                 const Mascara& m = kMascaras[palabra];
                 const Clave clave{baja & m.baja, (alta & m.alta) | Largo(palabra)};
                 Significado& f = m_fichas[n++].significado;
