@@ -553,6 +553,8 @@ public:
         const std::size_t largo = texto.size();
         if (largo > kMaxRapido) return false;
         std::size_t n = 0, inicio = 0;
+        // A capital that begins the text is taken small: "Veintiún euros".
+        std::uint64_t mayuscula = largo > 0 && texto[0] >= 'A' && texto[0] <= 'Z' ? 'a' - 'A' : 0;
         for (std::size_t bloque = 0; bloque <= largo / 64; ++bloque) {
             std::uint64_t espacios = 0;
             for (std::size_t k = 0; k < 4 && 64 * bloque + 16 * k < largo; ++k)
@@ -574,8 +576,8 @@ public:
                     baja = Bloque(texto, desde);
                     alta = desde + 8 < largo ? Bloque(texto, desde + 8) : 0;
                 }
-                const auto letra = static_cast<unsigned char>(baja);
-                if (n == 0 && letra >= 'A' && letra <= 'Z') baja += 'a' - 'A';  // "Veintiún euros"
+                baja += mayuscula;
+                mayuscula = 0;
                 const Mascara& m = kMascaras[palabra];
                 const Clave clave{baja & m.baja, (alta & m.alta) | Largo(palabra)};
                 Significado& f = m_fichas[n++].significado;
