@@ -64,7 +64,7 @@ public:
         for (std::size_t i = 0; i < m_valueCount; ++i) m_answer.values[i].clear();
         m_answer.valid = -1;
         m_answer.verdictOnly = false;
-        m_subcommand.Respond({{m_fields.data(), count}, bytes.ascii}, m_answer);
+        m_subcommand.Respond({{m_fields.data(), count}, utf8}, m_answer);
         if (!m_answer.error.empty()) return Bad(m_answer.error);
         if (m_answer.valid == 0) m_anyInvalid = true;
         m_json ? WriteJson(utf8) : WritePlain();

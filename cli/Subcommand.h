@@ -35,8 +35,10 @@ struct Answer {
 struct Fields {
     // 1 to MaxFields() texts, in code page 1252.
     std::span<const std::string_view> texts;
-    // Every byte of the line is ASCII: each text is its own UTF-8 as well.
-    bool ascii;
+    // The whole line as read, in UTF-8. A line is only answered when it
+    // turns into the code page exactly, so for a subcommand of one field this
+    // is that field's own UTF-8.
+    std::string_view utf8;
 
     std::string_view operator[](std::size_t i) const { return texts[i]; }
     std::size_t size() const { return texts.size(); }

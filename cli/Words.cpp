@@ -376,9 +376,7 @@ Ejemplos:
     }
 
     void Respond(const Fields& fields, Answer& answer) const override {
-        // An ASCII line is its own UTF-8.
-        if (!fields.ascii) m_utf8 = TextoAUtf8(CString(fields[0]));
-        const std::string_view text = fields.ascii ? fields[0] : std::string_view(m_utf8);
+        const std::string_view text = fields.utf8;  // the one field, in UTF-8
         if (m_number) {
             const auto read = moneda::LeerNumeroEnPalabras(text);
             if (!read) return answer.Fail(Message(text, read.error, read.posicion));
@@ -408,7 +406,6 @@ private:
 
     bool m_number = false;
     UnitOptions m_units;
-    mutable std::string m_utf8;  // the line in UTF-8, when it is not ASCII
 };
 
 }  // namespace
