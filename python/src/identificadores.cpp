@@ -51,17 +51,24 @@ bool EsBlancoPython(char c) {
 
 char MayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// An ASCII text without the separators, in capitals, stripped.
-std::string Compactar(std::string_view texto, std::string_view separadores, bool sinES) {
-    std::string c;
-    c.reserve(texto.size());
+// An ASCII text without the separators, in capitals, stripped, written over
+// c (a buffer reused from one text to the next).
+void Compactar(std::string_view texto, std::string_view separadores, bool sinES, std::string& c) {
+    c.clear();
     for (char ch : texto)
         if (separadores.find(ch) == std::string_view::npos) c.push_back(MayusculaAscii(ch));
-    std::size_t inicio = 0, fin = c.size();
+    std::size_t fin = c.size();
+    while (fin > 0 && EsBlancoPython(c[fin - 1])) --fin;
+    c.resize(fin);
+    std::size_t inicio = 0;
     while (inicio < fin && EsBlancoPython(c[inicio])) ++inicio;
-    while (fin > inicio && EsBlancoPython(c[fin - 1])) --fin;
-    c = c.substr(inicio, fin - inicio);
-    if (sinES && c.starts_with("ES")) c.erase(0, 2);
+    if (sinES && c.compare(inicio, 2, "ES") == 0) inicio += 2;
+    c.erase(0, inicio);
+}
+
+std::string Compactar(std::string_view texto, std::string_view separadores, bool sinES) {
+    std::string c;
+    Compactar(texto, separadores, sinES, c);
     return c;
 }
 
@@ -169,17 +176,10 @@ constexpr std::array<Identificador, 7> kIdentificadores{{
      kSeparadoresBiblioteca, false, NSS},
 }};
 
-// The compact form of one value: an ASCII text here; any other text through
-// Python's own str methods, as python-stdnum does (without its Unicode
-// folding); nothing for a value that is not a text.
-std::optional<std::string> CompactoDe(py::handle valor, const Identificador& id) {
-    if (!PyUnicode_Check(valor.ptr())) return std::nullopt;
-    if (PyUnicode_IS_ASCII(valor.ptr())) {
-        Py_ssize_t largo = 0;
-        const char* bytes = PyUnicode_AsUTF8AndSize(valor.ptr(), &largo);
-        return Compactar(std::string_view(bytes, static_cast<std::size_t>(largo)), id.separadores,
-                         id.sinES);
-    }
+// The compact form of a text not all in ASCII, through Python's own str
+// methods, as python-stdnum does (without its Unicode folding); nothing for
+// a text without UTF-8 (a lone surrogate). Needs the GIL.
+std::optional<std::string> CompactoPorPython(py::handle valor, const Identificador& id) {
     py::str texto = py::reinterpret_borrow<py::str>(valor);
     for (char separador : id.separadores)
         texto = texto.attr("replace")(std::string(1, separador), "");
@@ -191,10 +191,26 @@ std::optional<std::string> CompactoDe(py::handle valor, const Identificador& id)
     return c;
 }
 
+// The compact form of one value, written over c: false for a value that is
+// not a text (or has no UTF-8).
+bool CompactoDe(py::handle valor, const Identificador& id, std::string& c) {
+    PyObject* o = valor.ptr();
+    if (!PyUnicode_Check(o)) return false;
+    if (PyUnicode_IS_COMPACT_ASCII(o)) {
+        Compactar(std::string_view(static_cast<const char*>(PyUnicode_DATA(o)),
+                                   static_cast<std::size_t>(PyUnicode_GET_LENGTH(o))),
+                  id.separadores, id.sinES, c);
+        return true;
+    }
+    auto compacto = CompactoPorPython(valor, id);
+    if (compacto) c = std::move(*compacto);
+    return compacto.has_value();
+}
+
 // The check of a compact form. A character beyond ASCII fits no layout, yet
 // counts as one character, as in Python: each stands as one DEL, which no
 // rule takes for a digit, a letter or a separator.
-Motivo Comprobar(const std::string& c, const Identificador& id) {
+Motivo Comprobar(std::string_view c, const Identificador& id) {
     for (unsigned char ch : c) {
         if (ch < 0x80) continue;
         std::string uno;
@@ -230,96 +246,95 @@ py::handle Excepcion(Motivo motivo) {
     throw py::error_already_set();
 }
 
-// The elements of a batch, read with the GIL held: an ASCII text as a view
-// of its bytes, compacted later without the GIL; any other text compacted
-// now, through Python; nothing for a value that is not a text.
-struct Lote {
-    py::tuple elementos;  // keeps the viewed texts alive
-    std::vector<std::string_view> ascii;
-    std::vector<std::optional<std::string>> compactos;
+[[noreturn]] void NoEsTexto() {
+    throw py::type_error("se espera un texto o una secuencia de textos");
+}
 
-    Lote(py::handle lote, const Identificador& id)
-        : elementos(lotes::Elementos(lote)), ascii(elementos.size()), compactos(elementos.size()) {
-        for (std::size_t i = 0; i < elementos.size(); ++i) {
-            const py::handle e = elementos[i];
-            if (PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr()))
-                ascii[i] = *lotes::Utf8(e);
-            else
-                compactos[i] = CompactoDe(e, id);
+// The texts of a batch, read with the GIL held: an ASCII text as it is, to
+// be compacted without the GIL; any other text compacted then, through Python.
+lotes::Textos TextosDe(py::handle lote, const Identificador& id) {
+    return lotes::Textos(lote, [&id](py::handle texto) { return CompactoPorPython(texto, id); });
+}
+
+// hacer(i, reason, compact form) for each element of a batch, in order,
+// without the GIL; a non-text is kFormato with an empty form.
+template <typename Hacer>
+void Recorrer(const lotes::Textos& textos, const Identificador& id, Hacer hacer) {
+    py::gil_scoped_release sinGil;
+    std::string c;
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        switch (textos.clase(i)) {
+            case lotes::Textos::Clase::kNinguno:
+                hacer(i, Motivo::kFormato, std::string_view());
+                break;
+            case lotes::Textos::Clase::kAscii:
+                Compactar(textos.bytes(i), id.separadores, id.sinES, c);
+                hacer(i, Comprobar(c, id), std::string_view(c));
+                break;
+            case lotes::Textos::Clase::kOtro:
+                hacer(i, Comprobar(textos.bytes(i), id), textos.bytes(i));
+                break;
         }
     }
-    bool EsAscii(std::size_t i) const {
-        const py::handle e = elementos[i];
-        return PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr());
-    }
-};
-
-// The compact forms and the reasons of a batch, worked out without the GIL.
-std::vector<Motivo> Motivos(Lote& lote, const Identificador& id) {
-    std::vector<char> esAscii(lote.compactos.size());
-    for (std::size_t i = 0; i < esAscii.size(); ++i) esAscii[i] = lote.EsAscii(i);
-    std::vector<Motivo> motivos(lote.compactos.size(), Motivo::kFormato);
-    py::gil_scoped_release sinGil;
-    for (std::size_t i = 0; i < motivos.size(); ++i) {
-        if (esAscii[i]) lote.compactos[i] = Compactar(lote.ascii[i], id.separadores, id.sinES);
-        if (lote.compactos[i]) motivos[i] = Comprobar(*lote.compactos[i], id);
-    }
-    return motivos;
 }
 
 py::object EsValido(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        const auto c = CompactoDe(valor, id);
-        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
-        return py::bool_(Comprobar(*c, id) == Motivo::kValido);
+        std::string c;
+        if (!CompactoDe(valor, id, c)) NoEsTexto();
+        return py::bool_(Comprobar(c, id) == Motivo::kValido);
     }
-    Lote lote(valor, id);
-    const std::vector<Motivo> motivos = Motivos(lote, id);
+    const lotes::Textos textos = TextosDe(valor, id);
     lotes::PrepararNumPy();
-    py::array_t<bool> respuestas(static_cast<py::ssize_t>(motivos.size()));
+    py::array_t<bool> respuestas(static_cast<py::ssize_t>(textos.size()));
     bool* salida = respuestas.mutable_data();
-    for (std::size_t i = 0; i < motivos.size(); ++i) salida[i] = motivos[i] == Motivo::kValido;
+    Recorrer(textos, id, [salida](std::size_t i, Motivo motivo, std::string_view) {
+        salida[i] = motivo == Motivo::kValido;
+    });
     return respuestas;
 }
 
 py::object Validar(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        const auto c = CompactoDe(valor, id);
-        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
-        const Motivo motivo = Comprobar(*c, id);
+        std::string c;
+        if (!CompactoDe(valor, id, c)) NoEsTexto();
+        const Motivo motivo = Comprobar(c, id);
         if (motivo != Motivo::kValido) Lanzar(motivo);
-        return lotes::Texto(*c);
+        return lotes::Texto(c);
     }
-    Lote lote(valor, id);
-    const std::vector<Motivo> motivos = Motivos(lote, id);
-    const auto& compactos = lote.compactos;
-    py::list valores(compactos.size()), errores(compactos.size());
-    for (std::size_t i = 0; i < compactos.size(); ++i) {
-        const bool valido = motivos[i] == Motivo::kValido;
-        valores[i] = valido ? py::object(lotes::Texto(*compactos[i])) : py::none();
-        errores[i] =
-            valido ? py::none() : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
-    }
-    return py::handle(moduloExcepciones).attr("Resultados")(valores, errores);
+    const lotes::Textos textos = TextosDe(valor, id);
+    lotes::Salidas validos(textos.size());
+    std::vector<Motivo> motivos(textos.size());
+    Recorrer(textos, id, [&](std::size_t i, Motivo motivo, std::string_view c) {
+        motivos[i] = motivo;
+        motivo == Motivo::kValido ? validos.Anadir(c) : validos.Cerrar(false);
+    });
+    py::list errores(textos.size());
+    for (std::size_t i = 0; i < motivos.size(); ++i)
+        errores[i] = motivos[i] == Motivo::kValido
+                         ? py::none()
+                         : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
+    return py::handle(moduloExcepciones).attr("Resultados")(validos.Lista(), errores);
 }
 
 py::object Compact(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        const auto c = CompactoDe(valor, id);
-        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
-        return lotes::Texto(*c);
+        std::string c;
+        if (!CompactoDe(valor, id, c)) NoEsTexto();
+        return lotes::Texto(c);
     }
-    Lote lote(valor, id);
-    Motivos(lote, id);
-    const auto& compactos = lote.compactos;
-    py::list respuestas(compactos.size());
-    for (std::size_t i = 0; i < compactos.size(); ++i)
-        respuestas[i] = compactos[i] ? py::object(lotes::Texto(*compactos[i])) : py::none();
-    return respuestas;
+    const lotes::Textos textos = TextosDe(valor, id);
+    lotes::Salidas compactos(textos.size());
+    Recorrer(textos, id, [&](std::size_t i, Motivo, std::string_view c) {
+        textos.clase(i) == lotes::Textos::Clase::kNinguno ? compactos.Cerrar(false)
+                                                          : compactos.Anadir(c);
+    });
+    return compactos.Lista();
 }
 
-// The C++ routine a call of is_valid wraps, timed with nothing of Python
-// around it: the floor a single call is measured against.
+// The C++ work a single call of is_valid wraps (compact form and rule),
+// timed with nothing of Python around it: the floor a single call is
+// measured against.
 double NsPorElemento(py::handle textos, int vueltas, const Identificador& id) {
     std::vector<std::string> copias;
     for (py::handle t : lotes::Elementos(textos)) copias.push_back(t.cast<std::string>());
@@ -329,14 +344,86 @@ double NsPorElemento(py::handle textos, int vueltas, const Identificador& id) {
     std::size_t validos = 0;
     for (int v = 0; v < vueltas; ++v) {
         const auto inicio = std::chrono::steady_clock::now();
-        for (const std::string& t : copias)
-            validos += Comprobar(Compactar(t, id.separadores, id.sinES), id) == Motivo::kValido;
+        for (const std::string& t : copias) {
+            std::string c;
+            Compactar(t, id.separadores, id.sinES, c);
+            validos += Comprobar(c, id) == Motivo::kValido;
+        }
         const std::chrono::duration<double, std::nano> pasado =
             std::chrono::steady_clock::now() - inicio;
         mejor = std::min(mejor, pasado.count() / static_cast<double>(copias.size()));
     }
     // The count is used, so the loop is not optimised away.
     return validos == static_cast<std::size_t>(-1) ? 0.0 : mejor;
+}
+
+// ---- Single calls -------------------------------------------------------------
+
+// is_valid, validate and compact are called once per element in Python
+// loops, so they are plain CPython functions taking their argument by the
+// vectorcall protocol: pybind11's dispatcher would cost more than the check.
+// The Identificador travels as the function's `self`, in a capsule.
+
+using Rutina = py::object (*)(py::handle, const Identificador&);
+
+// The one argument `number`, by position or by name; nullptr with
+// TypeError set otherwise.
+PyObject* Numero(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    const Py_ssize_t nombrados = kwnames ? PyTuple_GET_SIZE(kwnames) : 0;
+    if (nargs == 1 && nombrados == 0) return args[0];
+    if (nargs == 0 && nombrados == 1 &&
+        PyUnicode_CompareWithASCIIString(PyTuple_GET_ITEM(kwnames, 0), "number") == 0)
+        return args[0];
+    PyErr_SetString(PyExc_TypeError, "se espera un argumento, number");
+    return nullptr;
+}
+
+template <Rutina rutina>
+PyObject* Llamar(PyObject* capsula, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    PyObject* numero = Numero(args, nargs, kwnames);
+    if (!numero) return nullptr;
+    const auto* id = static_cast<const Identificador*>(PyCapsule_GetPointer(capsula, nullptr));
+    try {
+        return rutina(numero, *id).release().ptr();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (const py::builtin_exception& e) {
+        e.set_error();
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
+
+template <Rutina rutina>
+PyCFunction Funcion() {
+    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&Llamar<rutina>));
+}
+
+PyMethodDef kLlamadas[] = {
+    {"is_valid", Funcion<EsValido>(), METH_FASTCALL | METH_KEYWORDS,
+     "is_valid(number)\n--\n\n"
+     "True when the number is valid; a batch gives a NumPy array of bool."},
+    {"validate", Funcion<Validar>(), METH_FASTCALL | METH_KEYWORDS,
+     "validate(number)\n--\n\n"
+     "The compact form of a valid number, or InvalidLength, InvalidFormat or "
+     "InvalidChecksum; a batch gives Resultados, None and its reason for each bad element."},
+    {"compact", Funcion<Compact>(), METH_FASTCALL | METH_KEYWORDS,
+     "compact(number)\n--\n\nThe number without separators, in capitals, stripped."},
+};
+
+void DefinirLlamadas(py::module_& sub, const Identificador& id) {
+    const py::object capsula = py::reinterpret_steal<py::object>(
+        PyCapsule_New(const_cast<Identificador*>(&id), nullptr, nullptr));
+    if (!capsula) throw py::error_already_set();
+    const py::object modulo = sub.attr("__name__");
+    for (PyMethodDef& llamada : kLlamadas) {
+        PyObject* funcion = PyCFunction_NewEx(&llamada, capsula.ptr(), modulo.ptr());
+        if (!funcion) throw py::error_already_set();
+        sub.attr(llamada.ml_name) = py::reinterpret_steal<py::object>(funcion);
+    }
 }
 
 // ---- Control characters -------------------------------------------------------
@@ -395,23 +482,14 @@ void RegistrarIdentificadores(py::module_& m) {
     moduloExcepciones = py::module_::import("moneda.exceptions").release().ptr();
     for (const Identificador& id : kIdentificadores) {
         py::module_ sub = m.def_submodule(id.modulo, id.descripcion);
+        DefinirLlamadas(sub, id);
         const Identificador* p = &id;
-        sub.def(
-            "is_valid", [p](py::handle numero) { return EsValido(numero, *p); }, py::arg("number"),
-            "True when the number is valid; a batch gives a NumPy array of bool.");
-        sub.def(
-            "validate", [p](py::handle numero) { return Validar(numero, *p); }, py::arg("number"),
-            "The compact form of a valid number, or InvalidLength, InvalidFormat or "
-            "InvalidChecksum; a batch gives Resultados, None and its reason for each bad element.");
         sub.def(
             "_ns_por_elemento",
             [p](py::handle textos, int vueltas) { return NsPorElemento(textos, vueltas, *p); },
             py::arg("textos"), py::arg("vueltas"),
             "For the benchmark: nanoseconds per element of the C++ check alone (compact form "
             "and rule), the texts already in memory, best of `vueltas` passes.");
-        sub.def(
-            "compact", [p](py::handle numero) { return Compact(numero, *p); }, py::arg("number"),
-            "The number without separators, in capitals, stripped.");
     }
     m.attr("dni").cast<py::module_>().def("calc_check_digit", &LetraDNI, py::arg("number"),
                                           "The DNI letter of a number of up to nine digits.");

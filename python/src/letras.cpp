@@ -88,8 +88,10 @@ py::object NumerosEnLetras(py::handle numero, const std::string& generoNombre,
     const moneda::Caja caja = palabras::Caja(cajaNombre);
     const int generoAntiguo = palabras::GeneroAntiguo(genero), caso = palabras::CasoAntiguo(caja);
     const auto escribir = [&](long long n, std::string& salida) {
-        salida += legado ? moneda::utf8::NumeroALetras(n, generoAntiguo, caso)
-                         : moneda::NumeroEnPalabras(n, genero, caja);
+        if (legado)
+            salida += moneda::utf8::NumeroALetras(n, generoAntiguo, caso);
+        else
+            moneda::NumeroEnPalabras(n, genero, caja, salida);
         return true;
     };
     if (!lotes::EsLote(numero)) {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,72 +36,84 @@ py::tuple Elementos(py::handle lote);
 // The UTF-8 bytes of a text, without copying; nothing for any other value.
 std::optional<std::string_view> Utf8(py::handle valor);
 
-// The texts of a batch: a view of each element's UTF-8 bytes, or nothing.
+// The texts of a batch, copied out with the GIL held into one buffer (each
+// text's UTF-8 bytes, one after another), so that the loop over them runs
+// without the GIL and without any Python object, which another thread could
+// change or free meanwhile. Lists, tuples and NumPy arrays of str ('U') or
+// object dtype are read element by element in place; a pandas Series through
+// its NumPy array; anything else through tolist().
 class Textos {
 public:
-    explicit Textos(py::handle lote);
-    std::size_t size() const { return m_vistas.size(); }
-    const std::optional<std::string_view>& operator[](std::size_t i) const { return m_vistas[i]; }
+    // What an element was: no text (or a text without UTF-8), a text all in
+    // ASCII, or another text, kept as `otro` made it.
+    enum class Clase : std::uint8_t { kNinguno, kAscii, kOtro };
+    // How a text not all in ASCII is kept, called with the GIL held: its bytes
+    // to keep, or nothing to answer it as a non-text. By default, its UTF-8.
+    using Convertir = std::function<std::optional<std::string>(py::handle texto)>;
+
+    explicit Textos(py::handle lote, Convertir otro = nullptr);
+    std::size_t size() const { return m_clases.size(); }
+    Clase clase(std::size_t i) const { return m_clases[i]; }
+    // The bytes kept for element i, whatever its class (empty for a non-text).
+    std::string_view bytes(std::size_t i) const {
+        return std::string_view(m_bytes).substr(m_inicios[i], m_inicios[i + 1] - m_inicios[i]);
+    }
+    std::optional<std::string_view> operator[](std::size_t i) const {
+        if (m_clases[i] == Clase::kNinguno) return std::nullopt;
+        return bytes(i);
+    }
 
 private:
-    py::tuple m_elementos;
-    std::vector<std::optional<std::string_view>> m_vistas;
+    void Leer(py::handle lote);
+    void LeerArray(py::handle array);
+    void Anadir(py::handle elemento);
+    void Anadir(std::string_view bytes, Clase clase);
+
+    Convertir m_otro;
+    std::string m_bytes;
+    std::vector<std::size_t> m_inicios{0};  // element i is [m_inicios[i], m_inicios[i + 1])
+    std::vector<Clase> m_clases;
 };
 
 // Loads NumPy's C API on the first call, in any thread, before a batch
 // makes an array. Raises ImportError without NumPy.
 void PrepararNumPy();
 
-// A check run over a batch: a NumPy boolean array, element i answering
-// comprobar(text i); a non-text answers false. comprobar runs without the GIL.
-template <typename Prueba>
-py::array_t<bool> Comprobar(py::handle lote, Prueba comprobar) {
-    const Textos textos(lote);
-    PrepararNumPy();
-    py::array_t<bool> respuestas(static_cast<py::ssize_t>(textos.size()));
-    bool* salida = respuestas.mutable_data();
-    {
-        py::gil_scoped_release sinGil;
-        for (std::size_t i = 0; i < textos.size(); ++i)
-            salida[i] = textos[i] && comprobar(*textos[i]);
+// The texts a batch answers, gathered without the GIL (each answer's UTF-8
+// bytes one after another, or nothing) and made into Python's str after.
+class Salidas {
+public:
+    explicit Salidas(std::size_t n) { m_fin.reserve(n), m_hay.reserve(n); }
+    // Where the answer being written goes; Cerrar(true) ends it.
+    std::string& Destino() { return m_todo; }
+    void Cerrar(bool hay) {
+        if (!hay) m_todo.resize(m_fin.empty() ? 0 : m_fin.back());
+        m_fin.push_back(m_todo.size());
+        m_hay.push_back(hay);
     }
-    return respuestas;
-}
+    void Anadir(std::string_view texto) { m_todo.append(texto), Cerrar(true); }
+    // A list with a str for each answer and None for each nothing.
+    py::list Lista() const;
+
+private:
+    std::string m_todo;
+    std::vector<std::size_t> m_fin;
+    std::vector<char> m_hay;
+};
 
 // A writer run over inputs already converted (with the GIL held): a list of
 // texts, None where escribir(entrada, salida) answers false. escribir
 // appends its UTF-8 answer to salida and runs without the GIL.
 template <typename Entrada, typename Escritor>
 py::list Escribir(const std::vector<std::optional<Entrada>>& entradas, Escritor escribir) {
-    std::string todo;  // every answer, one after another
-    std::vector<std::size_t> fin(entradas.size());
-    std::vector<char> hay(entradas.size());
+    Salidas salidas(entradas.size());
     {
         py::gil_scoped_release sinGil;
-        for (std::size_t i = 0; i < entradas.size(); ++i) {
-            hay[i] = entradas[i] && escribir(*entradas[i], todo);
-            fin[i] = todo.size();
-        }
+        for (const auto& entrada : entradas)
+            salidas.Cerrar(entrada && escribir(*entrada, salidas.Destino()));
     }
-    py::list respuestas(entradas.size());
-    std::size_t inicio = 0;
-    for (std::size_t i = 0; i < entradas.size(); ++i) {
-        if (hay[i]) {
-            PyObject* texto = PyUnicode_DecodeUTF8(
-                todo.data() + inicio, static_cast<py::ssize_t>(fin[i] - inicio), "strict");
-            if (!texto) throw py::error_already_set();
-            PyList_SET_ITEM(respuestas.ptr(), static_cast<py::ssize_t>(i), texto);
-        } else {
-            PyList_SET_ITEM(respuestas.ptr(), static_cast<py::ssize_t>(i),
-                            py::none().release().ptr());
-        }
-        inicio = fin[i];
-    }
-    return respuestas;
+    return salidas.Lista();
 }
-
-// The texts of a batch as the inputs of Escribir.
-std::vector<std::optional<std::string_view>> Vistas(const Textos& textos);
 
 // A text from UTF-8 bytes the library wrote.
 py::str Texto(std::string_view utf8);
