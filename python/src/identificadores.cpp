@@ -51,25 +51,42 @@ bool EsBlancoPython(char c) {
 
 char MayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// An ASCII text without the separators, in capitals, stripped, written over
-// c (a buffer reused from one text to the next).
-void Compactar(std::string_view texto, std::string_view separadores, bool sinES, std::string& c) {
-    c.clear();
-    for (char ch : texto)
-        if (separadores.find(ch) == std::string_view::npos) c.push_back(MayusculaAscii(ch));
-    std::size_t fin = c.size();
-    while (fin > 0 && EsBlancoPython(c[fin - 1])) --fin;
-    c.resize(fin);
+// A set of separators, each looked up in one step.
+class Separadores {
+public:
+    constexpr explicit Separadores(std::string_view separadores) : m_texto(separadores) {
+        for (char c : separadores) m_es[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool Es(char c) const { return m_es[static_cast<unsigned char>(c)]; }
+    constexpr std::string_view Texto() const { return m_texto; }
+
+private:
+    std::string_view m_texto;
+    std::array<bool, 256> m_es{};
+};
+
+// The compact form of an ASCII text (separators removed, ASCII capitals,
+// stripped as str.strip() strips, "ES" in front dropped when sinES), written
+// into buffer, which only grows, and viewed there.
+std::string_view Compactar(std::string_view texto, const Separadores& quitar, bool sinES,
+                           std::string& buffer) {
+    if (buffer.size() < texto.size()) buffer.resize(texto.size());
+    char* const c = buffer.data();
+    std::size_t fin = 0;
+    for (char ch : texto) {
+        c[fin] = MayusculaAscii(ch);
+        fin += !quitar.Es(ch);
+    }
     std::size_t inicio = 0;
+    while (fin > inicio && EsBlancoPython(c[fin - 1])) --fin;
     while (inicio < fin && EsBlancoPython(c[inicio])) ++inicio;
-    if (sinES && c.compare(inicio, 2, "ES") == 0) inicio += 2;
-    c.erase(0, inicio);
+    if (sinES && fin - inicio >= 2 && c[inicio] == 'E' && c[inicio + 1] == 'S') inicio += 2;
+    return {c + inicio, fin - inicio};
 }
 
 std::string Compactar(std::string_view texto, std::string_view separadores, bool sinES) {
-    std::string c;
-    Compactar(texto, separadores, sinES, c);
-    return c;
+    std::string buffer;
+    return std::string(Compactar(texto, Separadores(separadores), sinES, buffer));
 }
 
 // python-stdnum's isdigits: one ASCII digit or more, nothing else.
@@ -149,7 +166,7 @@ Motivo NSS(std::string_view c) {
 struct Identificador {
     const char* modulo;
     const char* descripcion;  // the module's one-line contract
-    std::string_view separadores;
+    Separadores separadores;
     bool sinES;
     Motivo (*comprobar)(std::string_view compacto);
 };
@@ -158,22 +175,22 @@ struct Identificador {
 constexpr std::string_view kSeparadoresBiblioteca = "-/_,. ";
 
 constexpr std::array<Identificador, 7> kIdentificadores{{
-    {"dni", "DNI: eight digits and the DNI letter of their number (\"54362315K\").", " -", false,
-     DNI},
-    {"nie", "NIE: X, Y or Z, seven digits, the DNI letter of all eight (\"X2482300W\").", " -",
-     false, NIE},
-    {"cif", "CIF: entity letter, seven digits, control digit or letter (\"B58378431\").", " -",
-     false, CIF},
-    {"nif", "NIF: a DNI, a K/L/M number, a NIE or a CIF; \"ES\" in front is dropped.", " -", true,
-     NIF},
-    {"ccc", "CCC: EEEE OOOO DD NNNNNNNNNN, twenty digits with two control digits.", " -", false,
-     CCC},
+    {"dni", "DNI: eight digits and the DNI letter of their number (\"54362315K\").",
+     Separadores(" -"), false, DNI},
+    {"nie", "NIE: X, Y or Z, seven digits, the DNI letter of all eight (\"X2482300W\").",
+     Separadores(" -"), false, NIE},
+    {"cif", "CIF: entity letter, seven digits, control digit or letter (\"B58378431\").",
+     Separadores(" -"), false, CIF},
+    {"nif", "NIF: a DNI, a K/L/M number, a NIE or a CIF; \"ES\" in front is dropped.",
+     Separadores(" -"), true, NIF},
+    {"ccc", "CCC: EEEE OOOO DD NNNNNNNNNN, twenty digits with two control digits.",
+     Separadores(" -"), false, CCC},
     {"iban", "IBAN: country, check digits and account; its length, mod 97, and a Spanish CCC.",
-     " -.", false, IBAN},
+     Separadores(" -."), false, IBAN},
     {"nss",
      "Social Security number: 11 or 12 digits, the last two the rest of the body mod 97 "
      "(\"28 1234567 42\").",
-     kSeparadoresBiblioteca, false, NSS},
+     Separadores(kSeparadoresBiblioteca), false, NSS},
 }};
 
 // The compact form of a text not all in ASCII, through Python's own str
@@ -181,7 +198,7 @@ constexpr std::array<Identificador, 7> kIdentificadores{{
 // a text without UTF-8 (a lone surrogate). Needs the GIL.
 std::optional<std::string> CompactoPorPython(py::handle valor, const Identificador& id) {
     py::str texto = py::reinterpret_borrow<py::str>(valor);
-    for (char separador : id.separadores)
+    for (char separador : id.separadores.Texto())
         texto = texto.attr("replace")(std::string(1, separador), "");
     texto = texto.attr("upper")().attr("strip")();
     const auto utf8 = lotes::Utf8(texto);
@@ -191,20 +208,20 @@ std::optional<std::string> CompactoPorPython(py::handle valor, const Identificad
     return c;
 }
 
-// The compact form of one value, written over c: false for a value that is
-// not a text (or has no UTF-8).
-bool CompactoDe(py::handle valor, const Identificador& id, std::string& c) {
+// The compact form of one value, in buffer: nothing for a value that is not
+// a text (or has no UTF-8).
+std::optional<std::string_view> CompactoDe(py::handle valor, const Identificador& id,
+                                           std::string& buffer) {
     PyObject* o = valor.ptr();
-    if (!PyUnicode_Check(o)) return false;
-    if (PyUnicode_IS_COMPACT_ASCII(o)) {
-        Compactar(std::string_view(static_cast<const char*>(PyUnicode_DATA(o)),
-                                   static_cast<std::size_t>(PyUnicode_GET_LENGTH(o))),
-                  id.separadores, id.sinES, c);
-        return true;
-    }
+    if (!PyUnicode_Check(o)) return std::nullopt;
+    if (PyUnicode_IS_COMPACT_ASCII(o))
+        return Compactar(std::string_view(static_cast<const char*>(PyUnicode_DATA(o)),
+                                          static_cast<std::size_t>(PyUnicode_GET_LENGTH(o))),
+                         id.separadores, id.sinES, buffer);
     auto compacto = CompactoPorPython(valor, id);
-    if (compacto) c = std::move(*compacto);
-    return compacto.has_value();
+    if (!compacto) return std::nullopt;
+    buffer = std::move(*compacto);
+    return buffer;
 }
 
 // The check of a compact form. A character beyond ASCII fits no layout, yet
@@ -261,16 +278,18 @@ lotes::Textos TextosDe(py::handle lote, const Identificador& id) {
 template <typename Hacer>
 void Recorrer(const lotes::Textos& textos, const Identificador& id, Hacer hacer) {
     py::gil_scoped_release sinGil;
-    std::string c;
+    std::string buffer;
     for (std::size_t i = 0; i < textos.size(); ++i) {
         switch (textos.clase(i)) {
             case lotes::Textos::Clase::kNinguno:
                 hacer(i, Motivo::kFormato, std::string_view());
                 break;
-            case lotes::Textos::Clase::kAscii:
-                Compactar(textos.bytes(i), id.separadores, id.sinES, c);
-                hacer(i, Comprobar(c, id), std::string_view(c));
+            case lotes::Textos::Clase::kAscii: {
+                const std::string_view c =
+                    Compactar(textos.bytes(i), id.separadores, id.sinES, buffer);
+                hacer(i, Comprobar(c, id), c);
                 break;
+            }
             case lotes::Textos::Clase::kOtro:
                 hacer(i, Comprobar(textos.bytes(i), id), textos.bytes(i));
                 break;
@@ -280,9 +299,10 @@ void Recorrer(const lotes::Textos& textos, const Identificador& id, Hacer hacer)
 
 py::object EsValido(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        std::string c;
-        if (!CompactoDe(valor, id, c)) NoEsTexto();
-        return py::bool_(Comprobar(c, id) == Motivo::kValido);
+        std::string buffer;
+        const auto c = CompactoDe(valor, id, buffer);
+        if (!c) NoEsTexto();
+        return py::bool_(Comprobar(*c, id) == Motivo::kValido);
     }
     const lotes::Textos textos = TextosDe(valor, id);
     lotes::PrepararNumPy();
@@ -296,11 +316,12 @@ py::object EsValido(py::handle valor, const Identificador& id) {
 
 py::object Validar(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        std::string c;
-        if (!CompactoDe(valor, id, c)) NoEsTexto();
-        const Motivo motivo = Comprobar(c, id);
+        std::string buffer;
+        const auto c = CompactoDe(valor, id, buffer);
+        if (!c) NoEsTexto();
+        const Motivo motivo = Comprobar(*c, id);
         if (motivo != Motivo::kValido) Lanzar(motivo);
-        return lotes::Texto(c);
+        return lotes::Texto(*c);
     }
     const lotes::Textos textos = TextosDe(valor, id);
     lotes::Salidas validos(textos.size());
@@ -319,9 +340,10 @@ py::object Validar(py::handle valor, const Identificador& id) {
 
 py::object Compact(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        std::string c;
-        if (!CompactoDe(valor, id, c)) NoEsTexto();
-        return lotes::Texto(c);
+        std::string buffer;
+        const auto c = CompactoDe(valor, id, buffer);
+        if (!c) NoEsTexto();
+        return lotes::Texto(*c);
     }
     const lotes::Textos textos = TextosDe(valor, id);
     lotes::Salidas compactos(textos.size());
@@ -345,9 +367,9 @@ double NsPorElemento(py::handle textos, int vueltas, const Identificador& id) {
     for (int v = 0; v < vueltas; ++v) {
         const auto inicio = std::chrono::steady_clock::now();
         for (const std::string& t : copias) {
-            std::string c;
-            Compactar(t, id.separadores, id.sinES, c);
-            validos += Comprobar(c, id) == Motivo::kValido;
+            std::string buffer;
+            validos +=
+                Comprobar(Compactar(t, id.separadores, id.sinES, buffer), id) == Motivo::kValido;
         }
         const std::chrono::duration<double, std::nano> pasado =
             std::chrono::steady_clock::now() - inicio;
@@ -476,6 +498,28 @@ std::string DigitosNSS(const std::string& cuerpo) {
     throw py::value_error("sin control");
 }
 
+// The IBAN's two check digits for its country and account (those in the
+// number are ignored): ISO 7064 mod 97-10 over the account, the country and
+// "00", each letter as 10 to 35. As in python-stdnum, the length is not
+// checked; a character other than a letter or a digit is InvalidFormat.
+std::string DigitosIBAN(const std::string& numero) {
+    const std::string c = Compactar(numero, " -.", false);
+    const std::size_t pais = std::min<std::size_t>(c.size(), 2);
+    const std::string orden =
+        c.substr(std::min<std::size_t>(c.size(), 4)) + c.substr(0, pais) + "00";
+    int resto = 0;
+    for (char ch : orden) {
+        if (ch >= '0' && ch <= '9')
+            resto = (resto * 10 + (ch - '0')) % 97;
+        else if (ch >= 'A' && ch <= 'Z')
+            resto = (resto * 100 + (ch - 'A' + 10)) % 97;
+        else
+            Lanzar(Motivo::kFormato);
+    }
+    const int digitos = 98 - resto;
+    return {static_cast<char>('0' + digitos / 10), static_cast<char>('0' + digitos % 10)};
+}
+
 }  // namespace
 
 void RegistrarIdentificadores(py::module_& m) {
@@ -504,6 +548,9 @@ void RegistrarIdentificadores(py::module_& m) {
     m.attr("nss").cast<py::module_>().def(
         "calc_check_digits", &DigitosNSS, py::arg("number"),
         "The two control digits of a Social Security body of nine or ten digits.");
+    m.attr("iban").cast<py::module_>().def(
+        "calc_check_digits", &DigitosIBAN, py::arg("number"),
+        "The two check digits of an IBAN's country and account (its own are ignored).");
     m.attr("cif").cast<py::module_>().def(
         "tipo_entidad",
         [](const std::string& numero, bool legado) {

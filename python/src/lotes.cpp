@@ -34,10 +34,19 @@ std::optional<std::string_view> Utf8(py::handle valor) {
 
 Textos::Textos(py::handle lote, Convertir otro) : m_otro(std::move(otro)) { Leer(lote); }
 
+void Textos::Reservar(std::size_t n) {
+    m_vistas.reserve(n);
+    m_clases.reserve(n);
+    m_vivos.reserve(n);
+}
+
 void Textos::Anadir(std::string_view bytes, Clase clase) {
-    m_bytes.append(bytes);
-    m_inicios.push_back(m_bytes.size());
+    m_vistas.push_back(bytes);
     m_clases.push_back(clase);
+}
+
+void Textos::AnadirCopia(std::string bytes, Clase clase) {
+    Anadir(m_copias.emplace_back(std::move(bytes)), clase);
 }
 
 void Textos::Anadir(py::handle elemento) {
@@ -45,17 +54,22 @@ void Textos::Anadir(py::handle elemento) {
     if (!PyUnicode_Check(o)) return Anadir({}, Clase::kNinguno);
     // A compact ASCII str holds its characters, one byte each, right after
     // its header: they are its UTF-8, read without any call.
-    if (PyUnicode_IS_COMPACT_ASCII(o))
+    if (PyUnicode_IS_COMPACT_ASCII(o)) {
+        m_vivos.push_back(elemento.inc_ref().ptr());
         return Anadir(std::string_view(static_cast<const char*>(PyUnicode_DATA(o)),
                                        static_cast<std::size_t>(PyUnicode_GET_LENGTH(o))),
                       Clase::kAscii);
+    }
     if (m_otro) {
         const auto vivo = py::reinterpret_borrow<py::object>(elemento);  // m_otro may run Python
-        const std::optional<std::string> guardado = m_otro(vivo);
-        return guardado ? Anadir(*guardado, Clase::kOtro) : Anadir({}, Clase::kNinguno);
+        std::optional<std::string> guardado = m_otro(vivo);
+        return guardado ? AnadirCopia(std::move(*guardado), Clase::kOtro)
+                        : Anadir({}, Clase::kNinguno);
     }
-    const auto utf8 = Utf8(elemento);
-    return utf8 ? Anadir(*utf8, Clase::kOtro) : Anadir({}, Clase::kNinguno);
+    const auto utf8 = Utf8(elemento);  // kept by the text, which is kept
+    if (!utf8) return Anadir({}, Clase::kNinguno);
+    m_vivos.push_back(elemento.inc_ref().ptr());
+    return Anadir(*utf8, Clase::kOtro);
 }
 
 // A one-dimensional array of native str ('U', four bytes a character,
@@ -70,8 +84,7 @@ void Textos::LeerArray(py::handle objeto) {
     const auto n = static_cast<std::size_t>(array.shape(0));
     const py::ssize_t paso = array.strides(0);
     const auto* datos = static_cast<const char*>(array.data());
-    m_inicios.reserve(n + 1);
-    m_clases.reserve(n);
+    Reservar(n);
     if (tipo == 'O') {
         for (std::size_t i = 0; i < n; ++i) {
             PyObject* elemento;
@@ -91,7 +104,7 @@ void Textos::LeerArray(py::handle objeto) {
         for (std::size_t k = 0; k < largo && caracteres[k] < 0x80; ++k)
             ascii.push_back(static_cast<char>(caracteres[k]));
         if (ascii.size() == largo) {
-            Anadir(ascii, Clase::kAscii);
+            AnadirCopia(ascii, Clase::kAscii);
             continue;
         }
         PyObject* texto = PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, caracteres.data(),
@@ -106,12 +119,12 @@ void Textos::Leer(py::handle lote) {
     if (PyList_Check(o)) {
         // Re-read the length each time: a str subclass's methods, called
         // through m_otro, could shorten the list.
-        m_bytes.reserve(static_cast<std::size_t>(PyList_GET_SIZE(o)) * 12);
+        Reservar(static_cast<std::size_t>(PyList_GET_SIZE(o)));
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(o); ++i) Anadir(PyList_GET_ITEM(o, i));
         return;
     }
     if (PyTuple_Check(o)) {
-        m_bytes.reserve(static_cast<std::size_t>(PyTuple_GET_SIZE(o)) * 12);
+        Reservar(static_cast<std::size_t>(PyTuple_GET_SIZE(o)));
         for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(o); ++i) Anadir(PyTuple_GET_ITEM(o, i));
         return;
     }

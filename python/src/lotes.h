@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,12 +37,13 @@ py::tuple Elementos(py::handle lote);
 // The UTF-8 bytes of a text, without copying; nothing for any other value.
 std::optional<std::string_view> Utf8(py::handle valor);
 
-// The texts of a batch, copied out with the GIL held into one buffer (each
-// text's UTF-8 bytes, one after another), so that the loop over them runs
-// without the GIL and without any Python object, which another thread could
-// change or free meanwhile. Lists, tuples and NumPy arrays of str ('U') or
-// object dtype are read element by element in place; a pandas Series through
-// its NumPy array; anything else through tolist().
+// The texts of a batch, read with the GIL held so that the loop over them
+// runs without it: a view of each text's UTF-8 bytes, in place (the text is
+// held by a reference of ours, so another thread changing the batch frees
+// nothing we read), or in a copy of ours for a text converted here. Lists,
+// tuples and NumPy arrays of str ('U') or object dtype are read element by
+// element; a pandas Series through its NumPy array; anything else through
+// tolist(). Made and destroyed with the GIL held.
 class Textos {
 public:
     // What an element was: no text (or a text without UTF-8), a text all in
@@ -52,27 +54,40 @@ public:
     using Convertir = std::function<std::optional<std::string>(py::handle texto)>;
 
     explicit Textos(py::handle lote, Convertir otro = nullptr);
+
     std::size_t size() const { return m_clases.size(); }
     Clase clase(std::size_t i) const { return m_clases[i]; }
     // The bytes kept for element i, whatever its class (empty for a non-text).
-    std::string_view bytes(std::size_t i) const {
-        return std::string_view(m_bytes).substr(m_inicios[i], m_inicios[i + 1] - m_inicios[i]);
-    }
+    std::string_view bytes(std::size_t i) const { return m_vistas[i]; }
     std::optional<std::string_view> operator[](std::size_t i) const {
         if (m_clases[i] == Clase::kNinguno) return std::nullopt;
-        return bytes(i);
+        return m_vistas[i];
     }
 
 private:
+    void Reservar(std::size_t n);
     void Leer(py::handle lote);
     void LeerArray(py::handle array);
     void Anadir(py::handle elemento);
     void Anadir(std::string_view bytes, Clase clase);
+    void AnadirCopia(std::string bytes, Clase clase);
 
     Convertir m_otro;
-    std::string m_bytes;
-    std::vector<std::size_t> m_inicios{0};  // element i is [m_inicios[i], m_inicios[i + 1])
+    std::vector<std::string_view> m_vistas;
     std::vector<Clase> m_clases;
+    // The texts viewed, one reference each, given back (with the GIL held)
+    // however the Textos ends, even half made.
+    struct Referencias : std::vector<PyObject*> {
+        Referencias() = default;
+        Referencias(const Referencias&) = delete;
+        Referencias& operator=(const Referencias&) = delete;
+        ~Referencias() {
+            for (PyObject* texto : *this) Py_DECREF(texto);
+        }
+    };
+
+    Referencias m_vivos;
+    std::deque<std::string> m_copias;  // the texts made here (a deque never moves them)
 };
 
 // Loads NumPy's C API on the first call, in any thread, before a batch
