@@ -273,13 +273,12 @@ lotes::Textos TextosDe(py::handle lote, const Identificador& id) {
     return lotes::Textos(lote, [&id](py::handle texto) { return CompactoPorPython(texto, id); });
 }
 
-// hacer(i, reason, compact form) for each element of a batch, in order,
+// hacer(i, reason, compact form) for each element of a block, in order,
 // without the GIL; a non-text is kFormato with an empty form.
 template <typename Hacer>
 void Recorrer(const lotes::Textos& textos, const Identificador& id, Hacer hacer) {
-    py::gil_scoped_release sinGil;
     std::string buffer;
-    for (std::size_t i = 0; i < textos.size(); ++i) {
+    for (std::size_t i = 0; i < textos.bloque(); ++i) {
         switch (textos.clase(i)) {
             case lotes::Textos::Clase::kNinguno:
                 hacer(i, Motivo::kFormato, std::string_view());
@@ -304,13 +303,18 @@ py::object EsValido(py::handle valor, const Identificador& id) {
         if (!c) NoEsTexto();
         return py::bool_(Comprobar(*c, id) == Motivo::kValido);
     }
-    const lotes::Textos textos = TextosDe(valor, id);
+    lotes::Textos textos = TextosDe(valor, id);
     lotes::PrepararNumPy();
     py::array_t<bool> respuestas(static_cast<py::ssize_t>(textos.size()));
-    bool* salida = respuestas.mutable_data();
-    Recorrer(textos, id, [salida](std::size_t i, Motivo motivo, std::string_view) {
-        salida[i] = motivo == Motivo::kValido;
-    });
+    bool* const salida = respuestas.mutable_data();
+    lotes::PorBloques(
+        textos,
+        [&](std::size_t desde, const lotes::Textos& bloque) {
+            Recorrer(bloque, id, [&](std::size_t i, Motivo motivo, std::string_view) {
+                salida[desde + i] = motivo == Motivo::kValido;
+            });
+        },
+        [](std::size_t, lotes::Textos&) {});
     return respuestas;
 }
 
@@ -323,19 +327,28 @@ py::object Validar(py::handle valor, const Identificador& id) {
         if (motivo != Motivo::kValido) Lanzar(motivo);
         return lotes::Texto(*c);
     }
-    const lotes::Textos textos = TextosDe(valor, id);
-    lotes::Salidas validos(textos.size());
-    std::vector<Motivo> motivos(textos.size());
-    Recorrer(textos, id, [&](std::size_t i, Motivo motivo, std::string_view c) {
-        motivos[i] = motivo;
-        motivo == Motivo::kValido ? validos.Anadir(c) : validos.Cerrar(false);
-    });
-    py::list errores(textos.size());
-    for (std::size_t i = 0; i < motivos.size(); ++i)
-        errores[i] = motivos[i] == Motivo::kValido
-                         ? py::none()
-                         : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
-    return py::handle(moduloExcepciones).attr("Resultados")(validos.Lista(), errores);
+    lotes::Textos textos = TextosDe(valor, id);
+    py::list validos(textos.size()), errores(textos.size());
+    lotes::Salidas salidas;
+    std::vector<Motivo> motivos;
+    lotes::PorBloques(
+        textos,
+        [&](std::size_t, const lotes::Textos& bloque) {
+            motivos.clear();
+            Recorrer(bloque, id, [&](std::size_t, Motivo motivo, std::string_view c) {
+                motivos.push_back(motivo);
+                motivo == Motivo::kValido ? salidas.Anadir(c) : salidas.Cerrar(false);
+            });
+        },
+        [&](std::size_t desde, lotes::Textos&) {
+            salidas.Volcar(validos, desde);
+            for (std::size_t i = 0; i < motivos.size(); ++i)
+                errores[desde + i] =
+                    motivos[i] == Motivo::kValido
+                        ? py::none()
+                        : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
+        });
+    return py::handle(moduloExcepciones).attr("Resultados")(validos, errores);
 }
 
 py::object Compact(py::handle valor, const Identificador& id) {
@@ -345,13 +358,19 @@ py::object Compact(py::handle valor, const Identificador& id) {
         if (!c) NoEsTexto();
         return lotes::Texto(*c);
     }
-    const lotes::Textos textos = TextosDe(valor, id);
-    lotes::Salidas compactos(textos.size());
-    Recorrer(textos, id, [&](std::size_t i, Motivo, std::string_view c) {
-        textos.clase(i) == lotes::Textos::Clase::kNinguno ? compactos.Cerrar(false)
-                                                          : compactos.Anadir(c);
-    });
-    return compactos.Lista();
+    lotes::Textos textos = TextosDe(valor, id);
+    py::list compactos(textos.size());
+    lotes::Salidas salidas;
+    lotes::PorBloques(
+        textos,
+        [&](std::size_t, const lotes::Textos& bloque) {
+            Recorrer(bloque, id, [&](std::size_t i, Motivo, std::string_view c) {
+                bloque.clase(i) == lotes::Textos::Clase::kNinguno ? salidas.Cerrar(false)
+                                                                  : salidas.Anadir(c);
+            });
+        },
+        [&](std::size_t desde, lotes::Textos&) { salidas.Volcar(compactos, desde); });
+    return compactos;
 }
 
 // The C++ work a single call of is_valid wraps (compact form and rule),

@@ -21,6 +21,21 @@ py::tuple Elementos(py::handle lote) {
     return py::reinterpret_steal<py::tuple>(tupla);
 }
 
+Secuencia::Secuencia(py::handle lote) {
+    if (PyList_Check(lote.ptr()) || PyTuple_Check(lote.ptr()))
+        m_secuencia = py::reinterpret_borrow<py::object>(lote);
+    else
+        m_secuencia = Elementos(lote);
+    m_largo = static_cast<std::size_t>(Py_SIZE(m_secuencia.ptr()));
+}
+
+py::handle Secuencia::operator[](std::size_t i) const {
+    PyObject* s = m_secuencia.ptr();
+    const auto j = static_cast<Py_ssize_t>(i);
+    if (PyTuple_Check(s)) return PyTuple_GET_ITEM(s, j);
+    return j < PyList_GET_SIZE(s) ? PyList_GET_ITEM(s, j) : Py_None;
+}
+
 std::optional<std::string_view> Utf8(py::handle valor) {
     if (!PyUnicode_Check(valor.ptr())) return std::nullopt;
     Py_ssize_t largo = 0;
@@ -32,12 +47,57 @@ std::optional<std::string_view> Utf8(py::handle valor) {
     return std::string_view(bytes, static_cast<std::size_t>(largo));
 }
 
-Textos::Textos(py::handle lote, Convertir otro) : m_otro(std::move(otro)) { Leer(lote); }
+// A one-dimensional array of native str ('U', four bytes a character) or of
+// objects is read in place; any other array through tolist(), as Python
+// would see its elements.
+Textos::Textos(py::handle lote, Convertir otro) : m_otro(std::move(otro)) {
+    py::object array;
+    if (!PyList_Check(lote.ptr()) && !PyTuple_Check(lote.ptr()) &&
+        py::hasattr(lote, "dtype")) {  // NumPy's arrays, pandas' Series
+        PrepararNumPy();
+        if (py::isinstance<py::array>(lote))
+            array = py::reinterpret_borrow<py::object>(lote);
+        else if (py::hasattr(lote, "to_numpy"))
+            array = lote.attr("to_numpy")();
+    }
+    if (array && py::isinstance<py::array>(array)) {
+        const auto a = py::reinterpret_borrow<py::array>(array);
+        const char tipo = a.dtype().kind();
+        if (a.ndim() == 1 && (tipo == 'O' || tipo == 'U') &&
+            a.dtype().attr("isnative").cast<bool>()) {
+            m_array = array;
+            m_forma = tipo == 'O' ? Forma::kObjetos : Forma::kUcs4;
+            m_datos = static_cast<const char*>(a.data());
+            m_paso = a.strides(0);
+            m_ancho = static_cast<std::size_t>(a.itemsize()) / 4;
+            m_largo = static_cast<std::size_t>(a.shape(0));
+            m_ucs4.resize(m_ancho);
+            return;
+        }
+    }
+    m_secuencia.emplace(array ? array : py::reinterpret_borrow<py::object>(lote));
+    m_largo = m_secuencia->size();
+}
 
-void Textos::Reservar(std::size_t n) {
-    m_vistas.reserve(n);
-    m_clases.reserve(n);
-    m_vivos.reserve(n);
+void Textos::LeerBloque(std::size_t desde, std::size_t n) {
+    m_vistas.clear();
+    m_clases.clear();
+    m_vivos.Soltar();
+    m_copias.clear();
+    for (std::size_t i = desde; i < desde + n; ++i) {
+        if (m_forma == Forma::kSecuencia) {
+            Anadir((*m_secuencia)[i]);
+            continue;
+        }
+        const char* elemento = m_datos + static_cast<py::ssize_t>(i) * m_paso;
+        if (m_forma == Forma::kUcs4) {
+            AnadirUcs4(elemento);
+            continue;
+        }
+        PyObject* objeto;
+        std::memcpy(&objeto, elemento, sizeof objeto);
+        Anadir(objeto ? py::handle(objeto) : py::handle(Py_None));
+    }
 }
 
 void Textos::Anadir(std::string_view bytes, Clase clase) {
@@ -72,72 +132,20 @@ void Textos::Anadir(py::handle elemento) {
     return Anadir(*utf8, Clase::kOtro);
 }
 
-// A one-dimensional array of native str ('U', four bytes a character,
-// padded with NULs, which NumPy drops) or of objects; any other through
-// tolist(), as Python would see its elements.
-void Textos::LeerArray(py::handle objeto) {
-    const auto array = py::reinterpret_borrow<py::array>(objeto);
-    const char tipo = array.dtype().kind();
-    const bool nativo = array.dtype().attr("isnative").cast<bool>();
-    if (array.ndim() != 1 || (tipo != 'U' && tipo != 'O') || !nativo)
-        return Leer(array.attr("tolist")());
-    const auto n = static_cast<std::size_t>(array.shape(0));
-    const py::ssize_t paso = array.strides(0);
-    const auto* datos = static_cast<const char*>(array.data());
-    Reservar(n);
-    if (tipo == 'O') {
-        for (std::size_t i = 0; i < n; ++i) {
-            PyObject* elemento;
-            std::memcpy(&elemento, datos + static_cast<py::ssize_t>(i) * paso, sizeof elemento);
-            Anadir(elemento ? py::handle(elemento) : py::none());
-        }
-        return;
-    }
-    const auto ancho = static_cast<std::size_t>(array.itemsize()) / 4;
-    std::vector<char32_t> caracteres(ancho);
+// An element of a 'U' array: m_ancho characters, padded with NULs, which
+// NumPy drops. An ASCII one is copied as it is; any other becomes a str.
+void Textos::AnadirUcs4(const char* elemento) {
+    std::memcpy(m_ucs4.data(), elemento, m_ancho * 4);
+    std::size_t largo = m_ancho;
+    while (largo > 0 && m_ucs4[largo - 1] == 0) --largo;
     std::string ascii;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::memcpy(caracteres.data(), datos + static_cast<py::ssize_t>(i) * paso, ancho * 4);
-        std::size_t largo = ancho;
-        while (largo > 0 && caracteres[largo - 1] == 0) --largo;
-        ascii.clear();
-        for (std::size_t k = 0; k < largo && caracteres[k] < 0x80; ++k)
-            ascii.push_back(static_cast<char>(caracteres[k]));
-        if (ascii.size() == largo) {
-            AnadirCopia(ascii, Clase::kAscii);
-            continue;
-        }
-        PyObject* texto = PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, caracteres.data(),
-                                                    static_cast<py::ssize_t>(largo));
-        if (!texto) throw py::error_already_set();
-        Anadir(py::reinterpret_steal<py::object>(texto));
-    }
-}
-
-void Textos::Leer(py::handle lote) {
-    PyObject* o = lote.ptr();
-    if (PyList_Check(o)) {
-        // Re-read the length each time: a str subclass's methods, called
-        // through m_otro, could shorten the list.
-        Reservar(static_cast<std::size_t>(PyList_GET_SIZE(o)));
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(o); ++i) Anadir(PyList_GET_ITEM(o, i));
-        return;
-    }
-    if (PyTuple_Check(o)) {
-        Reservar(static_cast<std::size_t>(PyTuple_GET_SIZE(o)));
-        for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(o); ++i) Anadir(PyTuple_GET_ITEM(o, i));
-        return;
-    }
-    if (py::hasattr(lote, "dtype")) {  // NumPy's arrays, pandas' Series
-        PrepararNumPy();
-        if (py::isinstance<py::array>(lote)) return LeerArray(lote);
-        if (py::hasattr(lote, "to_numpy")) {
-            const py::object array = lote.attr("to_numpy")();
-            if (py::isinstance<py::array>(array)) return LeerArray(array);
-        }
-    }
-    const py::tuple elementos = Elementos(lote);
-    for (py::handle elemento : elementos) Anadir(elemento);
+    for (std::size_t k = 0; k < largo && m_ucs4[k] < 0x80; ++k)
+        ascii.push_back(static_cast<char>(m_ucs4[k]));
+    if (ascii.size() == largo) return AnadirCopia(std::move(ascii), Clase::kAscii);
+    PyObject* texto = PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, m_ucs4.data(),
+                                                static_cast<py::ssize_t>(largo));
+    if (!texto) throw py::error_already_set();
+    Anadir(py::reinterpret_steal<py::object>(texto));
 }
 
 // pybind11 keeps NumPy's API in a function-local static, whose first use
@@ -153,8 +161,7 @@ void PrepararNumPy() {
     });
 }
 
-py::list Salidas::Lista() const {
-    py::list respuestas(m_hay.size());
+void Salidas::Volcar(py::list& lista, std::size_t desde) {
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < m_hay.size(); ++i) {
         PyObject* respuesta = Py_None;
@@ -165,10 +172,12 @@ py::list Salidas::Lista() const {
         } else {
             Py_INCREF(respuesta);
         }
-        PyList_SET_ITEM(respuestas.ptr(), static_cast<py::ssize_t>(i), respuesta);
+        PyList_SET_ITEM(lista.ptr(), static_cast<py::ssize_t>(desde + i), respuesta);
         inicio = m_fin[i];
     }
-    return respuestas;
+    m_todo.clear();
+    m_fin.clear();
+    m_hay.clear();
 }
 
 py::str Texto(std::string_view utf8) {
