@@ -80,6 +80,8 @@ Textos::Textos(py::handle lote, Convertir otro) : m_otro(std::move(otro)) {
 }
 
 void Textos::LeerBloque(std::size_t desde, std::size_t n) {
+    m_cortos.reserve(kBloque * kCorto);
+    m_cortos.clear();
     m_vistas.clear();
     m_clases.clear();
     m_vivos.Soltar();
@@ -115,10 +117,15 @@ void Textos::Anadir(py::handle elemento) {
     // A compact ASCII str holds its characters, one byte each, right after
     // its header: they are its UTF-8, read without any call.
     if (PyUnicode_IS_COMPACT_ASCII(o)) {
-        m_vivos.push_back(elemento.inc_ref().ptr());
-        return Anadir(std::string_view(static_cast<const char*>(PyUnicode_DATA(o)),
-                                       static_cast<std::size_t>(PyUnicode_GET_LENGTH(o))),
-                      Clase::kAscii);
+        const std::string_view ascii(static_cast<const char*>(PyUnicode_DATA(o)),
+                                     static_cast<std::size_t>(PyUnicode_GET_LENGTH(o)));
+        if (ascii.size() > kCorto) {
+            m_vivos.push_back(elemento.inc_ref().ptr());
+            return Anadir(ascii, Clase::kAscii);
+        }
+        const std::size_t inicio = m_cortos.size();
+        m_cortos.append(ascii);
+        return Anadir(std::string_view(m_cortos).substr(inicio), Clase::kAscii);
     }
     if (m_otro) {
         const auto vivo = py::reinterpret_borrow<py::object>(elemento);  // m_otro may run Python

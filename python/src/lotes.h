@@ -61,11 +61,12 @@ private:
 // The UTF-8 bytes of a text, without copying; nothing for any other value.
 std::optional<std::string_view> Utf8(py::handle valor);
 
-// The texts of a batch, a block at a time: a view of each text's UTF-8 bytes,
-// in place (the text held by a reference of ours, so another thread changing
-// the batch frees nothing a block reads), or in a copy of ours for a text
-// converted here. Lists, tuples and NumPy arrays of str ('U') or object dtype
-// are read element by element; a pandas Series through its NumPy array;
+// The texts of a batch, a block at a time: each text's UTF-8 bytes, copied
+// when short (into one buffer of the block's, cheaper than taking and giving
+// back a reference to the text), viewed in place when long (the text held by
+// a reference of ours, so another thread changing the batch frees nothing a
+// block reads), or a copy of ours for a text converted here. Lists, tuples and NumPy arrays of str
+// ('U') or object dtype are read element by element; a pandas Series through its NumPy array;
 // anything else through tolist(). Made, read and destroyed with the GIL held.
 class Textos {
 public:
@@ -123,6 +124,10 @@ private:
     std::size_t m_ancho = 0;  // characters of a 'U' element
     std::size_t m_largo = 0;
 
+    // Texts up to kCorto bytes are copied into m_cortos, whose capacity
+    // (kBloque * kCorto) is reserved once, so the views never move.
+    static constexpr std::size_t kCorto = 64;
+    std::string m_cortos;
     std::vector<std::string_view> m_vistas;
     std::vector<Clase> m_clases;
     Referencias m_vivos;
