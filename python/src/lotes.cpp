@@ -168,13 +168,53 @@ void PrepararNumPy() {
     });
 }
 
+namespace {
+
+// A new str of UTF-8 bytes the library wrote. Its texts are ASCII or Latin-1
+// ("dieciséis"), which Python keeps one byte a character: such a text is
+// made at its final size in one step, where the general decoder would grow
+// it as it reads. Any other goes through the decoder.
+PyObject* NuevoTexto(std::string_view utf8) {
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    std::size_t largo = 0;
+    bool latin1 = false;
+    for (std::size_t i = 0; i < n; ++largo) {
+        if (b[i] < 0x80) {
+            ++i;
+        } else if ((b[i] == 0xC2 || b[i] == 0xC3) && i + 1 < n && (b[i + 1] & 0xC0) == 0x80) {
+            latin1 = true;
+            i += 2;
+        } else {
+            return PyUnicode_DecodeUTF8(utf8.data(), static_cast<py::ssize_t>(n), "strict");
+        }
+    }
+    PyObject* texto = PyUnicode_New(static_cast<py::ssize_t>(largo), latin1 ? 0xFF : 0x7F);
+    if (!texto) return nullptr;
+    Py_UCS1* d = PyUnicode_1BYTE_DATA(texto);
+    if (!latin1) {
+        std::memcpy(d, b, n);
+        return texto;
+    }
+    for (std::size_t i = 0; i < n; ++d) {
+        if (b[i] < 0x80) {
+            *d = b[i++];
+        } else {
+            *d = static_cast<Py_UCS1>(((b[i] & 0x1F) << 6) | (b[i + 1] & 0x3F));
+            i += 2;
+        }
+    }
+    return texto;
+}
+
+}  // namespace
+
 void Salidas::Volcar(py::list& lista, std::size_t desde) {
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < m_hay.size(); ++i) {
         PyObject* respuesta = Py_None;
         if (m_hay[i]) {
-            respuesta = PyUnicode_DecodeUTF8(m_todo.data() + inicio,
-                                             static_cast<py::ssize_t>(m_fin[i] - inicio), "strict");
+            respuesta = NuevoTexto(std::string_view(m_todo).substr(inicio, m_fin[i] - inicio));
             if (!respuesta) throw py::error_already_set();
         } else {
             Py_INCREF(respuesta);
@@ -188,8 +228,7 @@ void Salidas::Volcar(py::list& lista, std::size_t desde) {
 }
 
 py::str Texto(std::string_view utf8) {
-    PyObject* texto =
-        PyUnicode_DecodeUTF8(utf8.data(), static_cast<py::ssize_t>(utf8.size()), "strict");
+    PyObject* texto = NuevoTexto(utf8);
     if (!texto) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(texto);
 }
