@@ -519,15 +519,30 @@ std::string DigitosNSS(const std::string& cuerpo) {
 
 // The IBAN's two check digits for its country and account (those in the
 // number are ignored): ISO 7064 mod 97-10 over the account, the country and
-// "00", each letter as 10 to 35. As in python-stdnum, the length is not
-// checked; a character other than a letter or a digit is InvalidFormat.
-std::string DigitosIBAN(const std::string& numero) {
-    const std::string c = Compactar(numero, " -.", false);
-    const std::size_t pais = std::min<std::size_t>(c.size(), 2);
-    const std::string orden =
-        c.substr(std::min<std::size_t>(c.size(), 4)) + c.substr(0, pais) + "00";
+// "00", each letter as 10 to 35, the characters counted as Python counts
+// them. As in python-stdnum, the length is not checked; a character other
+// than an ASCII letter or digit is InvalidFormat.
+std::string DigitosIBAN(py::handle numero) {
+    static_assert(std::string_view(kIdentificadores[5].modulo) == "iban");
+    const Identificador& iban = kIdentificadores[5];
+    std::string buffer;
+    const auto c = CompactoDe(numero, iban, buffer);
+    if (!c) NoEsTexto();
+    std::vector<std::string_view> caracteres;
+    for (std::size_t i = 0; i < c->size();) {
+        std::size_t largo = 1;
+        while (i + largo < c->size() && ((*c)[i + largo] & 0xC0) == 0x80) ++largo;
+        caracteres.push_back(c->substr(i, largo));
+        i += largo;
+    }
+    std::vector<std::string_view> orden(
+        caracteres.begin() + std::min<std::size_t>(caracteres.size(), 4), caracteres.end());
+    orden.insert(orden.end(), caracteres.begin(),
+                 caracteres.begin() + std::min<std::size_t>(caracteres.size(), 2));
+    orden.insert(orden.end(), {"0", "0"});
     int resto = 0;
-    for (char ch : orden) {
+    for (std::string_view caracter : orden) {
+        const char ch = caracter.size() == 1 ? caracter[0] : '\0';
         if (ch >= '0' && ch <= '9')
             resto = (resto * 10 + (ch - '0')) % 97;
         else if (ch >= 'A' && ch <= 'Z')

@@ -177,9 +177,15 @@ namespace {
 PyObject* NuevoTexto(std::string_view utf8) {
     const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
-    std::size_t largo = 0;
+    // Eight bytes at a time up to the first that is not ASCII.
+    std::size_t ascii = 0;
+    for (std::uint64_t ocho; ascii + 8 <= n; ascii += 8) {
+        std::memcpy(&ocho, b + ascii, 8);
+        if (ocho & 0x8080808080808080u) break;
+    }
+    std::size_t largo = ascii;
     bool latin1 = false;
-    for (std::size_t i = 0; i < n; ++largo) {
+    for (std::size_t i = ascii; i < n; ++largo) {
         if (b[i] < 0x80) {
             ++i;
         } else if ((b[i] == 0xC2 || b[i] == 0xC3) && i + 1 < n && (b[i + 1] & 0xC0) == 0x80) {
