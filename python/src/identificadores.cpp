@@ -102,7 +102,12 @@ std::string_view Interior(std::string_view c) {
     return c.size() >= 2 ? c.substr(1, c.size() - 2) : std::string_view();
 }
 
-bool En(char c, std::string_view conjunto) { return conjunto.find(c) != std::string_view::npos; }
+// The sets are a few letters: a plain loop costs less than a call to memchr.
+bool En(char c, std::string_view conjunto) {
+    for (char miembro : conjunto)
+        if (miembro == c) return true;
+    return false;
+}
 
 // ---- The checks, on a compact text ------------------------------------------
 
@@ -126,9 +131,11 @@ Motivo CIF(std::string_view c) {
     if (!En(c[0], kLetrasCIF)) return Motivo::kFormato;
     // python-stdnum takes either form of the control after any of its entity
     // letters; in the library, "Q" is one whose control takes either form.
-    std::string q(c);
+    std::array<char, 9> q;
+    std::copy(c.begin(), c.end(), q.begin());
     q[0] = 'Q';
-    return ValidarCIF(CString(q)) ? Motivo::kValido : Motivo::kControl;
+    return ValidarCIF(CString(std::string_view(q.data(), q.size()))) ? Motivo::kValido
+                                                                     : Motivo::kControl;
 }
 
 Motivo NIF(std::string_view c) {
