@@ -15,7 +15,7 @@ void OpenStoredTarget(HWND owner, const char* scrambled) {
 
 }  // namespace
 
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+CAboutDlg::CAboutDlg(const DialogTemplate& box) : CDialog(box.id) {}
 
 CAboutDlg::~CAboutDlg() = default;
 

@@ -1,12 +1,14 @@
 // The About box: names the program and its maker, and two buttons that open
-// the author's and the maker's addresses.
+// the author's and the maker's addresses. Its texts are its template's, the
+// one the calculator model names.
 #pragma once
 
+#include "Resources.h"
 #include "afxwin.h"
 
 class CAboutDlg : public CDialog {
 public:
-    CAboutDlg();
+    explicit CAboutDlg(const DialogTemplate& box);
     ~CAboutDlg() override;
 
     static const MessageMap& GetThisMessageMap();

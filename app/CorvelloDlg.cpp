@@ -1,25 +1,12 @@
 #include "CorvelloDlg.h"
 
-#include <cstdlib>
-
 #include "AboutDlg.h"
 #include "StoredTexts.h"
 #include "resource.h"
 #include <moneda/moneda.h>
 
-namespace {
-
-const DialogTemplate& MainTemplate() {
-    // The resources are linked into the program: a missing template is a
-    // broken build, found by the first start of any test.
-    const DialogTemplate* dialog = AfxFindDialogTemplate(IDD_MAIN);
-    if (dialog == nullptr) std::abort();
-    return *dialog;
-}
-
-}  // namespace
-
-CBreakdownDlg::CBreakdownDlg(CWnd* pParent) : CDialog(IDD_MAIN, pParent), m_model(MainTemplate()) {
+CBreakdownDlg::CBreakdownDlg(CWnd* pParent)
+    : CDialog(IDD_MAIN, pParent), m_model(AfxGetResourceTable()) {
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
     m_bmpPinOff.LoadBitmap(IDB_PIN_OFF);
     m_bmpPinOn.LoadBitmap(IDB_PIN_ON);
@@ -70,7 +57,7 @@ BOOL CBreakdownDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     if (CMenu* sysMenu = GetSystemMenu(FALSE)) {
-        const CString aboutMenu = AfxLoadString(IDS_ABOUTBOX);
+        const CString& aboutMenu = m_model.AboutCommand();
         if (!aboutMenu.IsEmpty()) {
             sysMenu->AppendMenu(MF_SEPARATOR);
             sysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutMenu.GetString());
@@ -95,7 +82,7 @@ BOOL CBreakdownDlg::OnInitDialog() {
 
 void CBreakdownDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if ((nID & SC_MASK) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
+        CAboutDlg dlgAbout(m_model.AboutBox());
         dlgAbout.DoModal();
     } else {
         CDialog::OnSysCommand(nID, lParam);
@@ -132,12 +119,7 @@ void CBreakdownDlg::OnBannerLink() {
 }
 
 void CBreakdownDlg::OnHelpButton() {
-    CString text;
-    for (const CString& line : CalculatorModel::HelpLines()) {
-        if (!text.IsEmpty()) text += "\r\n";
-        text += line;
-    }
-    AfxMessageBox(text, MB_ICONINFORMATION);
+    AfxMessageBox(CalculatorModel::HelpText(), MB_ICONINFORMATION);
 }
 
 void CBreakdownDlg::OnPinButton() {

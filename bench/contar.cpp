@@ -7,15 +7,19 @@
 // TextoAMoneda, MonedaATexto, NumeroALetras, and for the UTF-8 face
 // utf8::ImporteEnLetras and utf8::TextoAMoneda beside the routine plus a copy
 // of its result, ImporteEnLetras+memcpy and TextoAMoneda+memcpy, as
-// moneda_bench sets them.
+// moneda_bench sets them; ImporteEnPalabras and LeerImporteEnPalabras, the
+// reader on the writer's own texts.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Breakdown.h"
 #include "entradas.h"
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 #include <moneda/utf8.h>
 
 namespace {
@@ -76,7 +80,18 @@ int main(int argc, char** argv) {
         Llamar(n, [&](std::size_t i) {
             return static_cast<std::size_t>(TextoAMoneda(CString(e.tecleados[i].View())).m_cur);
         });
-    else {
+    else if (rutina == "ImporteEnPalabras")
+        Llamar(n, [&](std::size_t i) {
+            return moneda::ImporteEnPalabras(COleCurrency::FromCount(e.cuentas[i])).size();
+        });
+    else if (rutina == "LeerImporteEnPalabras") {
+        std::vector<std::string> textos;
+        for (const std::int64_t cuenta : e.cuentas)
+            textos.push_back(moneda::ImporteEnPalabras(COleCurrency::FromCount(cuenta)));
+        Llamar(n, [&](std::size_t i) {
+            return static_cast<std::size_t>(moneda::LeerImporteEnPalabras(textos[i]).valor.m_cur);
+        });
+    } else {
         std::fprintf(stderr, "moneda_contar: unknown routine '%s'\n", argv[1]);
         return 2;
     }

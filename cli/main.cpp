@@ -13,7 +13,9 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -85,9 +87,7 @@ bool WriteOut(std::string_view text) {
     return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     PrepareStandardStreams();
     const CommandLine commandLine(argc, argv);
     CLI::App app{
@@ -149,4 +149,19 @@ comprobación fue inválida o algún valor ilegible, 2 si las opciones están ma
                               : AnswerValues(*subcommand, values, options);
     }
     return kExitUsage;
+}
+
+}  // namespace
+
+// What nothing above catches (memory running out, above all) ends the
+// command with a message and status 1, never with an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("moneda: no queda memoria\n", stderr);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "moneda: fallo inesperado: %s\n", e.what());
+    }
+    return kExitSomeBadOrInvalid;
 }

@@ -17,32 +17,27 @@ RateList::RateList(const ControlTemplate& combo)
     }
 }
 
+int RateList::Find(const CString& text) const {
+    const auto match = std::find(m_items.begin(), m_items.end(), text);
+    return match == m_items.end() ? -1 : static_cast<int>(match - m_items.begin());
+}
+
 bool RateList::Select(int index) {
     m_typed = CString();
-    m_replace = true;
-    if (index < 0 || index >= static_cast<int>(m_items.size())) return false;
-    const bool changed = !(m_text == m_items[index]);
+    if (index < 0 || index >= static_cast<int>(m_items.size()) || index == m_selection)
+        return false;
     m_selection = index;
-    m_text = m_items[index];
-    return changed;
+    return m_edit.SetText(m_items[index]);
 }
 
 bool RateList::Step(int delta) {
-    if (m_selection < 0) return Select(0);
+    if (m_selection < 0) return delta > 0 && Select(0);
     const int last = static_cast<int>(m_items.size()) - 1;
     return Select(std::clamp(m_selection + delta, 0, last));
 }
 
 bool RateList::Type(char c) {
-    if (m_editable) {
-        if (m_replace) m_text = CString();
-        m_replace = false;
-        if (m_text.GetLength() >= kMaxTyped) return false;
-        m_text += c;
-        const auto match = std::find(m_items.begin(), m_items.end(), m_text);
-        m_selection = match == m_items.end() ? -1 : static_cast<int>(match - m_items.begin());
-        return true;
-    }
+    if (m_editable) return m_edit.Type(c);
     for (const CString& prefix : {m_typed + c, CString(c)}) {
         for (std::size_t i = 0; i < m_items.size(); ++i) {
             if (!ListItemStartsWith(m_items[i], prefix)) continue;
@@ -55,21 +50,23 @@ bool RateList::Type(char c) {
     return false;
 }
 
-bool RateList::Erase() {
-    if (!m_editable || m_text.IsEmpty()) return false;
-    m_text = m_replace ? CString() : m_text.Left(m_text.GetLength() - 1);
-    m_replace = false;
-    const auto match = std::find(m_items.begin(), m_items.end(), m_text);
-    m_selection = match == m_items.end() ? -1 : static_cast<int>(match - m_items.begin());
-    return true;
+bool RateList::Erase() { return m_editable && m_edit.Erase(); }
+
+void RateList::Enter() {
+    m_typed = CString();
+    m_edit.SelectAll();
+}
+
+void RateList::Leave() {
+    m_typed = CString();
+    if (!m_editable || Text().IsEmpty()) return;
+    if (m_selection >= 0 && m_items[m_selection] == Text()) return;
+    if (const int match = Find(Text()); match >= 0) m_selection = match;
 }
 
 bool RateList::SetText(const CString& text) {
     m_typed = CString();
-    m_replace = true;
-    if (m_text == text) return false;
-    m_text = text;
-    const auto match = std::find(m_items.begin(), m_items.end(), m_text);
-    m_selection = match == m_items.end() ? -1 : static_cast<int>(match - m_items.begin());
-    return true;
+    const bool changed = m_edit.SetText(text);
+    m_selection = Find(text);
+    return changed;
 }

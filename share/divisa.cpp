@@ -56,13 +56,23 @@ bool UsuarioLeeDistinto() {
 }
 
 // ".000" to ".999": a group with the separator in front, written in one copy.
-constexpr std::array<std::array<char, 4>, 1000> kGrupos = [] {
-    std::array<std::array<char, 4>, 1000> t{};
+using TablaDeGrupos = std::array<std::array<char, 4>, 1000>;
+constexpr TablaDeGrupos HacerGrupos() {
+    TablaDeGrupos t{};
     for (int g = 0; g < 1000; ++g)
         t[g] = {'.', static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
                 static_cast<char>('0' + g % 10)};
     return t;
-}();
+}
+#ifdef __EMSCRIPTEN__
+// The WebAssembly module is downloaded: there the table is worked out once as
+// it starts, rather than carried in its bytes. A call through a function keeps
+// the compiler from writing it out as constant data.
+[[gnu::noinline]] TablaDeGrupos HacerGruposAlArrancar() { return HacerGrupos(); }
+const TablaDeGrupos kGrupos = HacerGruposAlArrancar();
+#else
+constexpr TablaDeGrupos kGrupos = HacerGrupos();
+#endif
 
 // The digits of m written backwards from `end`, with "." in front of the 4th,
 // 7th, 10th and 13th digit from the right and nowhere else (a magnitude of 16

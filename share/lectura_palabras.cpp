@@ -25,16 +25,31 @@
 // value. Refused, with the byte offset of the word: unknown words, words out
 // of place ("veinte tres", "cien veinte", "mil mil", "dos millón", "cinco de
 // euros"), a text that ends early ("treinta y"), cents above 99 and values
-// outside the result's range.
+// outside the result's range. A count of billones or trillones comes once
+// ("dos billones tres billones" is refused where the second stands): only
+// millions are counted again by a higher count.
+//
+// Two readers of words feed one grammar. The fast one takes the writer's
+// own texts (small letters, one space between words): it finds the spaces of
+// 64 bytes at once, reads each word as two 64-bit loads and names it by a
+// perfect hash made at compile time, with no copy and no allocation. Any text
+// it does not know word for word (capitals, other blanks, a word misspelt or
+// out of place) is read again by the general one, Lector, which folds each
+// word and alone tells the reason and position of an error. Since both give
+// the grammar the same words, a text reads alike either way.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <moneda/palabras.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace moneda {
 namespace {
@@ -93,21 +108,101 @@ std::size_t Plegar(std::string_view palabra, char* destino) {
     return n;
 }
 
-// A hash of a folded word (never empty) from its length and three of its
-// bytes: cheap, and it spreads the vocabulary well enough for a probe or two.
-constexpr std::uint32_t Hash(std::string_view s) {
-    const auto b = [&](std::size_t i) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i]));
-    };
-    return static_cast<std::uint32_t>(s.size()) * 97u + b(0) * 31u + b(s.size() - 1) * 7u +
-           b(s.size() / 2) * 3u;
+// Blanks between words: ASCII white space and the no-break space (C2 A0).
+constexpr bool EsBlancoAscii(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The length of the blank at t[i], 0 when there is none.
+std::size_t Blanco(std::string_view t, std::size_t i) {
+    if (EsBlancoAscii(static_cast<unsigned char>(t[i]))) return 1;
+    return t[i] == '\xC2' && i + 1 < t.size() && t[i + 1] == '\xA0' ? 2 : 0;
+}
+
+// Each byte folded: ASCII capitals to small letters, blanks to kBlanco, the
+// bytes past ASCII to kOtro (they need the next byte), NUL to 1 (so that no
+// folded word holds a zero byte), the rest as it is.
+constexpr unsigned char kBlanco = 0;
+constexpr unsigned char kOtro = 0x80;
+constexpr std::array<unsigned char, 256> HacerPlegado() {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<unsigned char>(b);
+        t[c] = c == 0                 ? 1
+               : EsBlancoAscii(c)     ? kBlanco
+               : c >= 0x80            ? kOtro
+               : c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32)
+                                      : c;
+    }
+    return t;
+}
+constexpr std::array<unsigned char, 256> kPlegado = HacerPlegado();
+
+// ---- Keys -----------------------------------------------------------------------
+
+// A word of at most 15 bytes is known by its key: its bytes read as two
+// little-endian 64-bit numbers, zero past its end, and its length in the top
+// byte. Equal keys are equal words, whatever bytes they hold (NUL too). Every
+// word of the vocabulary has one; a key {} is that of no word.
+constexpr std::size_t kMaxClave = 15;
+struct Clave {
+    std::uint64_t baja = 0;  // bytes 0-7
+    std::uint64_t alta = 0;  // bytes 8-14, and the length
+    constexpr bool operator==(const Clave&) const = default;
+};
+
+constexpr std::uint64_t Largo(std::size_t n) { return static_cast<std::uint64_t>(n) << 56; }
+
+constexpr Clave ClaveDe(std::string_view s) {
+    Clave c{0, Largo(s.size())};
+    for (std::size_t i = 0; i < s.size() && i < kMaxClave; ++i) {
+        const auto b = static_cast<std::uint64_t>(static_cast<unsigned char>(s[i]));
+        (i < 8 ? c.baja : c.alta) |= b << (8 * (i % 8));
+    }
+    return c;
+}
+
+// The 8 bytes at p as a little-endian number.
+std::uint64_t Cargar8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    return v;
+}
+
+// The bytes of t from i on, at most 8, as a little-endian number, zero past
+// the end of t. Near the end the last 8 bytes of t are read and shifted, so
+// that nothing outside t is touched.
+std::uint64_t Bloque(std::string_view t, std::size_t i) {
+    const std::size_t quedan = t.size() - i;
+    if (quedan >= 8) return Cargar8(t.data() + i);
+    if (quedan == 0) return 0;
+    if (t.size() >= 8) return Cargar8(t.data() + t.size() - 8) >> (8 * (8 - quedan));
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < quedan; ++k)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(t[i + k])) << (8 * k);
+    return v;
+}
+
+constexpr std::uint64_t kUnos = 0x0101010101010101u;
+constexpr std::uint64_t kAltos = 0x8080808080808080u;
+
+// The high bit of every byte of w that is not a small ASCII letter.
+constexpr std::uint64_t NoMinusculas(std::uint64_t w) {
+    const std::uint64_t siete = w & ~kAltos;  // each byte below 0x80: no carry between bytes
+    const std::uint64_t desdeA = siete + kUnos * (0x80 - 'a');     // high bit: at least 'a'
+    const std::uint64_t trasZ = siete + kUnos * (0x80 - 'z' - 1);  // high bit: past 'z'
+    return ~(desdeA & ~trasZ & ~w) & kAltos;
+}
+
+// The bytes of w below byte n (n < 8).
+constexpr std::uint64_t Primeros(std::uint64_t w, std::size_t n) {
+    return w & ((std::uint64_t{1} << (8 * n)) - 1);
 }
 
 // ---- The words --------------------------------------------------------------------
 
 enum class Tipo : unsigned char {
+    desconocida,  // not in the vocabulary (0: a Significado{} is no word)
     fin,          // no more words
-    desconocida,  // not in the vocabulary
     unidad,       // 1-9
     completo,     // 10-29: takes nothing after it in its group
     decena,       // 30-90: may take "y" and a unit
@@ -128,6 +223,7 @@ struct Entrada {
     Tipo tipo;
     unsigned char valor;  // the number, or the power of ten of a scale word
     bool plural = false;
+    unsigned char nombre = 0;  // a ready-made currency's unit word: its number (1-kNombres)
 };
 
 // clang-format off
@@ -168,85 +264,135 @@ constexpr Entrada kVocabulario[] = {
     {"trillon", Tipo::escala, 18}, {"trillones", Tipo::escala, 18, true},
     {"cero", Tipo::cero, 0}, {"menos", Tipo::menos, 0}, {"de", Tipo::de, 0},
     {"con", Tipo::con, 0},
+    // The accented words as the writer spells them, which the fast reader
+    // takes as they stand; the general reader folds them first.
+    {"dieciséis", Tipo::completo, 16}, {"veintiún", Tipo::completo, 21},
+    {"veintidós", Tipo::completo, 22}, {"veintitrés", Tipo::completo, 23},
+    {"veintiséis", Tipo::completo, 26},
+    {"millón", Tipo::escala, 6}, {"milllón", Tipo::escala, 6}, {"billón", Tipo::escala, 12},
+    {"trillón", Tipo::escala, 18},
+    // The ready-made currencies' unit words, numbered for the fast reader,
+    // which finds them in the same look-up. To the grammar they are no
+    // number word; the names of the call say what they are.
+    {"euro", Tipo::desconocida, 0, false, 1}, {"euros", Tipo::desconocida, 0, false, 2},
+    {"céntimo", Tipo::desconocida, 0, false, 3}, {"céntimos", Tipo::desconocida, 0, false, 4},
+    {"peseta", Tipo::desconocida, 0, false, 5}, {"pesetas", Tipo::desconocida, 0, false, 6},
 };
+constexpr std::size_t kNombres = 6;
 // clang-format on
 
-// An open-addressing table of the vocabulary by hash, made at compile time;
-// slot value 0 is empty, otherwise the entry's index plus one.
-constexpr std::size_t kRanuras = 512;
-struct Indice {
-    std::array<unsigned char, kRanuras> ranuras{};  // 0 empty, else an index + 1
+// What a word means: its kind, its value, and for a scale word whether it is
+// the plural.
+// (A plain aggregate, so that the fast reader's array of them costs nothing
+// to make; Significado{} is an unknown word.)
+struct alignas(8) Significado {
+    Tipo tipo;
+    bool plural;
+    unsigned char nombres;  // in the vocabulary, Entrada::nombre; for the fast reader, which unit
+                            // names of the call the word is: Nombre::bit
+    std::uint16_t valor;    // what a word of a group adds to it (900 for "novecientos"); a scale
+                            // word's power of ten
+};
+constexpr Significado kFin{Tipo::fin, false, 0, 0};
+
+// The vocabulary by key; entry 0 is no word (its key, zero, is that of no
+// word, since no word is empty).
+struct Voz {
+    Clave clave;
+    Significado significado;
 };
 
-constexpr Indice HacerIndice() {
-    Indice indice;
+constexpr std::size_t kVoces = std::size(kVocabulario) + 1;
+constexpr std::array<Voz, kVoces> HacerVoces() {
+    std::array<Voz, kVoces> voces{};
     for (std::size_t i = 0; i < std::size(kVocabulario); ++i) {
-        std::size_t r = Hash(kVocabulario[i].palabra) % kRanuras;
-        while (indice.ranuras[r] != 0) r = (r + 1) % kRanuras;
-        indice.ranuras[r] = static_cast<unsigned char>(i + 1);
+        const Entrada& e = kVocabulario[i];
+        const bool cientos =
+            e.tipo == Tipo::cien || e.tipo == Tipo::ciento || e.tipo == Tipo::centena;
+        const auto valor = static_cast<std::uint16_t>(cientos ? 100 * e.valor : e.valor);
+        voces[i + 1] = {ClaveDe(e.palabra), {e.tipo, e.plural, e.nombre, valor}};
     }
+    return voces;
+}
+constexpr std::array<Voz, kVoces> kVozDe = HacerVoces();
+
+// The slot of a key: the bytes past the eighth (at most five in the
+// vocabulary) folded above the first three, times an odd multiplier, the top
+// bits. The multiplier is the first that gives every word a slot of its own.
+constexpr unsigned kBitsRanura = 10;
+constexpr std::size_t kRanuras = std::size_t{1} << kBitsRanura;
+constexpr std::uint32_t Ranura(Clave c, std::uint64_t multiplicador) {
+    return static_cast<std::uint32_t>(((c.baja ^ (c.alta << 24)) * multiplicador) >>
+                                      (64 - kBitsRanura));
+}
+
+constexpr std::uint64_t BuscarMultiplicador() {
+    std::uint64_t m = 0x9E3779B97F4A7C15u;  // odd; each next try adds an even step
+    for (int intento = 0; intento < 4000; ++intento, m += 0x5851F42D4C957F2Cu) {
+        std::array<bool, kRanuras> ocupada{};
+        bool bien = true;
+        for (std::size_t i = 1; i < kVoces && bien; ++i) {
+            const std::uint32_t r = Ranura(kVozDe[i].clave, m);
+            bien = !ocupada[r];
+            ocupada[r] = true;
+        }
+        if (bien) return m;
+    }
+    return 0;
+}
+constexpr std::uint64_t kMultiplicador = BuscarMultiplicador();
+static_assert(kMultiplicador != 0, "some multiplier gives every word a slot of its own");
+static_assert(kVoces < 256, "a slot holds an entry's index in one byte");
+
+constexpr std::array<unsigned char, kRanuras> HacerIndice() {
+    std::array<unsigned char, kRanuras> indice{};  // 0: no word
+    for (std::size_t i = 1; i < kVoces; ++i)
+        indice[Ranura(kVozDe[i].clave, kMultiplicador)] = static_cast<unsigned char>(i);
     return indice;
 }
-constexpr Indice kIndice = HacerIndice();
-static_assert(std::size(kVocabulario) < kRanuras / 2, "the table stays sparse");
+constexpr std::array<unsigned char, kRanuras> kIndice = HacerIndice();
 
-const Entrada* Buscar(std::string_view plegada) {
-    for (std::size_t r = Hash(plegada) % kRanuras;; r = (r + 1) % kRanuras) {
-        const unsigned char e = kIndice.ranuras[r];
-        if (e == 0) return nullptr;
-        if (kVocabulario[e - 1].palabra == plegada) return &kVocabulario[e - 1];
-    }
+constexpr bool TodasCaben() {
+    for (const Entrada& e : kVocabulario)
+        if (e.palabra.size() > kMaxClave || e.palabra.empty()) return false;
+    return true;
+}
+static_assert(TodasCaben(), "every word of the vocabulary has a key");
+
+// The meaning of the folded word with this key: the one entry its slot
+// holds, if the keys agree.
+Significado Buscar(Clave clave) {
+    const unsigned char i = kIndice[Ranura(clave, kMultiplicador)];
+    return kVozDe[kVozDe[i].clave == clave ? i : 0].significado;
 }
 
 // ---- Words of the text, one at a time ------------------------------------------------
 
 struct Palabra {
     std::size_t posicion = 0;
-    Tipo tipo = Tipo::fin;
-    unsigned char valor = 0;
-    bool plural = false;
-    unsigned char largo = 0;
+    Significado significado = kFin;
+    unsigned char largo = 0;        // folded; kMaxPalabra + 1 for any longer word
+    Clave clave;                    // the folded word's key when largo <= kMaxClave
+    const char* directa = nullptr;  // the word in the text when it needed no folding
     std::array<char, kMaxPalabra + 1> plegada;
 
-    const char* directa = nullptr;  // the word in the text when it needed no folding
-
+    Tipo tipo() const { return significado.tipo; }
+    unsigned valor() const { return significado.valor; }
     // Longer words than kMaxPalabra show their first kMaxPalabra + 1 bytes, which no word matches.
     std::string_view Plegada() const { return {directa ? directa : plegada.data(), largo}; }
 };
 
-// Blanks between words: ASCII white space and the no-break space (C2 A0).
-constexpr bool EsBlancoAscii(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Each byte folded: ASCII capitals to small letters, blanks to kBlanco, the
-// bytes past ASCII to kOtro (they need the next byte), the rest as it is.
-constexpr unsigned char kBlanco = 0;
-constexpr unsigned char kOtro = 0x80;
-constexpr std::array<unsigned char, 256> HacerPlegado() {
-    std::array<unsigned char, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-        const auto c = static_cast<unsigned char>(b);
-        t[c] = EsBlancoAscii(c) || c == 0 ? (c == 0 ? 1 : kBlanco)
-               : c >= 0x80                ? kOtro
-               : c >= 'A' && c <= 'Z'     ? static_cast<unsigned char>(c + 32)
-                                          : c;
-    }
-    return t;
-}
-constexpr std::array<unsigned char, 256> kPlegado = HacerPlegado();
-
-// The length of the blank at t[i], 0 when there is none.
-std::size_t Blanco(std::string_view t, std::size_t i) {
-    if (EsBlancoAscii(static_cast<unsigned char>(t[i]))) return 1;
-    return t[i] == '\xC2' && i + 1 < t.size() && t[i + 1] == '\xA0' ? 2 : 0;
-}
-
 class Lector {
 public:
+    static constexpr bool kRapido = false;
+
     explicit Lector(std::string_view texto) : m_texto(texto) { Avanzar(); }
 
     const Palabra& Actual() const { return m_actual; }
 
-    // Reads the next word, folding it in one pass over its bytes.
+    // Reads the next word. A word of small ASCII letters up to 15 bytes long
+    // that ends at a blank or at the end is taken in 8-byte blocks as it
+    // stands; any other is folded byte by byte.
     void Avanzar() {
         const std::string_view t = m_texto;
         std::size_t i = m_siguiente;
@@ -257,53 +403,224 @@ public:
         }
         Palabra& p = m_actual;
         p.posicion = i;
-        // Small ASCII letters need no folding: the word is looked up where it stands.
-        const std::size_t inicio = i;
-        while (i < t.size() && t[i] >= 'a' && t[i] <= 'z') ++i;
-        std::size_t largo = i - inicio;
-        p.directa = t.data() + inicio;
-        if (i < t.size() && Blanco(t, i) == 0) {  // a byte to fold: copy the word folded
-            p.directa = nullptr;
-            i = inicio;
-            largo = 0;
-            while (i < t.size()) {
-                auto c = kPlegado[static_cast<unsigned char>(t[i])];
-                if (c == kBlanco) break;
-                ++i;
-                if (c == kOtro) {  // a byte past ASCII
-                    c = static_cast<unsigned char>(t[i - 1]);
-                    if (c == 0xC2 && i < t.size() && t[i] == '\xA0') {
-                        --i;  // the no-break space ends the word
-                        break;
-                    }
-                    if (c == 0xC3 && i < t.size()) {
-                        if (const char base = BaseLatina(static_cast<unsigned char>(t[i]))) {
-                            c = static_cast<unsigned char>(base);
-                            ++i;
-                        }
-                    }
-                }
-                if (largo <= kMaxPalabra) p.plegada[largo] = static_cast<char>(c);
-                ++largo;
-            }
+        if (i == t.size()) {
+            p.largo = 0;
+            p.significado = kFin;
+            m_siguiente = i;
+            return;
         }
-        m_siguiente = i;
-        p.largo = static_cast<unsigned char>(largo > kMaxPalabra ? kMaxPalabra + 1 : largo);
-        const Entrada* e = nullptr;
-        if (largo == 0) {
-            p.tipo = Tipo::fin;
-        } else {
-            e = largo > kMaxPalabra ? nullptr : Buscar(p.Plegada());
-            p.tipo = e ? e->tipo : Tipo::desconocida;
+        const std::uint64_t w = Bloque(t, i);
+        std::uint64_t no = NoMinusculas(w);
+        std::size_t largo;
+        Clave clave;
+        if (no != 0) {
+            largo = static_cast<std::size_t>(std::countr_zero(no)) / 8;
+            clave = {Primeros(w, largo), Largo(largo)};
+        } else {  // eight letters: at least 8 bytes remain
+            const std::uint64_t w2 = Bloque(t, i + 8);
+            no = NoMinusculas(w2);
+            if (no == 0) return PlegarPalabra(i);  // 16 letters or more: no key
+            largo = 8 + static_cast<std::size_t>(std::countr_zero(no)) / 8;
+            clave = {w, Primeros(w2, largo - 8) | Largo(largo)};
         }
-        p.valor = e ? e->valor : 0;
-        p.plural = e && e->plural;
+        const std::size_t fin = i + largo;
+        if (largo == 0 || (fin < t.size() && Blanco(t, fin) == 0)) return PlegarPalabra(i);
+        m_siguiente = fin;
+        p.largo = static_cast<unsigned char>(largo);
+        p.clave = clave;
+        p.directa = t.data() + i;
+        p.significado = Buscar(clave);
     }
 
 private:
+    // Folds the word at i into the buffer in one pass over its bytes.
+    void PlegarPalabra(std::size_t i) {
+        const std::string_view t = m_texto;
+        Palabra& p = m_actual;
+        std::memset(p.plegada.data(), 0, 16);  // the key's padding
+        std::size_t largo = 0;
+        while (i < t.size()) {
+            auto c = kPlegado[static_cast<unsigned char>(t[i])];
+            if (c == kBlanco) break;
+            ++i;
+            if (c == kOtro) {  // a byte past ASCII
+                c = static_cast<unsigned char>(t[i - 1]);
+                if (c == 0xC2 && i < t.size() && t[i] == '\xA0') {
+                    --i;  // the no-break space ends the word
+                    break;
+                }
+                if (c == 0xC3 && i < t.size()) {
+                    if (const char base = BaseLatina(static_cast<unsigned char>(t[i]))) {
+                        c = static_cast<unsigned char>(base);
+                        ++i;
+                    }
+                }
+            }
+            if (largo <= kMaxPalabra) p.plegada[largo] = static_cast<char>(c);
+            ++largo;
+        }
+        m_siguiente = i;
+        p.directa = nullptr;
+        p.largo = static_cast<unsigned char>(largo > kMaxPalabra ? kMaxPalabra + 1 : largo);
+        if (largo <= kMaxClave) {
+            p.clave = {Cargar8(p.plegada.data()), Cargar8(p.plegada.data() + 8) | Largo(largo)};
+            p.significado = Buscar(p.clave);
+        } else {
+            p.significado = {};
+        }
+    }
+
     std::string_view m_texto;
     std::size_t m_siguiente = 0;
     Palabra m_actual;
+};
+
+// ---- The writer's own texts, read fast ------------------------------------------------
+
+// The fast reader takes texts of at most this many bytes (its words are kept
+// in an array).
+constexpr std::size_t kMaxRapido = 512;
+
+// The bit k of the result is set when t[i + k] is a space, for the 16 bytes
+// from i on (i < t.size()); none past the end of t. Nothing outside t is read:
+// near its end the last 16 bytes are read and the bits shifted down.
+std::uint32_t Espacios16(std::string_view t, std::size_t i) {
+    const std::size_t quedan = t.size() - i;
+#if defined(__SSE2__)
+    const auto espacios = [](const char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    };
+    if (quedan >= 16) return espacios(t.data() + i);
+    if (t.size() >= 16) return espacios(t.data() + t.size() - 16) >> (16 - quedan);
+#else
+    const auto espacios = [](std::uint64_t x) {
+        x ^= kUnos * ' ';  // a space becomes zero
+        const std::uint64_t ceros = ~(((x & ~kAltos) + ~kAltos) | x) & kAltos;
+        // The high bit of byte j lands on bit 56 + j: no two terms meet, so nothing carries.
+        return static_cast<std::uint32_t>((ceros * 0x0002040810204081u) >> 56);
+    };
+    if (quedan >= 16)
+        return espacios(Cargar8(t.data() + i)) | espacios(Cargar8(t.data() + i + 8)) << 8;
+#endif
+    std::uint32_t bits = 0;
+    for (std::size_t k = 0; k < quedan && k < 16; ++k)
+        bits |= static_cast<std::uint32_t>(t[i + k] == ' ') << k;
+    return bits;
+}
+
+// A word as the fast reader gives it to the grammar, which asks it for its
+// meaning alone: its position is not kept, since the fast reader tells no
+// reasons.
+struct Ficha {
+    static constexpr std::size_t posicion = 0;
+    Significado significado;
+
+    Tipo tipo() const { return significado.tipo; }
+    unsigned valor() const { return significado.valor; }
+};
+
+// The unit names of a call as the fast reader matches them, as given: each
+// name's key and its Nombre::bit, and the bits by the number the vocabulary
+// gives a ready-made currency's unit word.
+struct NombresTalCual {
+    std::array<Clave, 4> claves{};  // the unit's plural and singular, the cents'
+    std::array<unsigned char, 4> bits{1, 1, 2, 2};
+    std::array<unsigned char, kNombres + 1> porNumero{};
+};
+
+// The words of a text split at its spaces alone and found by their bytes as
+// they stand: the small letters the writer writes, accents and all (and the
+// capital it may begin with), and the unit names as the caller gave them. It
+// gives no reasons: when a word is neither (capitals, a blank other than the
+// space, a misspelling), Leer refuses the text and the caller hands it to
+// Lector, which folds. A word known here is the same word to Lector: no
+// known word holds a blank, so both split the text alike, and its folded
+// form is the entry's or the name's (Nombres::rapidos says when a name can
+// be matched as it stands).
+//
+// Leer finds the spaces of 64 bytes at once and takes the words from their
+// bits one after the other; each word is read as two 8-byte loads where the
+// text goes on far enough, which it does but for the last word or two.
+class LectorRapido {
+public:
+    static constexpr bool kRapido = true;
+
+    // False when texto is longer than kMaxRapido or holds a word that is
+    // neither in the vocabulary nor one of `nombres` (its plural and singular
+    // keys as they stand, one bit each).
+    bool Leer(std::string_view texto, const NombresTalCual& nombres) {
+        const std::size_t largo = texto.size();
+        if (largo > kMaxRapido) return false;
+        std::size_t n = 0, inicio = 0;
+        // A capital that begins the text is taken small: "Veintiún euros".
+        std::uint64_t mayuscula = largo > 0 && texto[0] >= 'A' && texto[0] <= 'Z' ? 'a' - 'A' : 0;
+        for (std::size_t bloque = 0; bloque <= largo / 64; ++bloque) {
+            std::uint64_t espacios = 0;
+            for (std::size_t k = 0; k < 4 && 64 * bloque + 16 * k < largo; ++k)
+                espacios |= std::uint64_t{Espacios16(texto, 64 * bloque + 16 * k)} << (16 * k);
+            if (bloque == largo / 64) espacios |= std::uint64_t{1} << (largo % 64);  // the end
+            for (; espacios != 0; espacios &= espacios - 1) {
+                const std::size_t fin =
+                    64 * bloque + static_cast<std::size_t>(std::countr_zero(espacios));
+                const std::size_t palabra = fin - inicio;
+                const std::size_t desde = inicio;
+                inicio = fin + 1;
+                if (palabra == 0) continue;  // blanks before, between or after words
+                if (palabra > kMaxClave) return false;
+                std::uint64_t baja, alta;
+                if (desde + 16 <= largo) {
+                    baja = Cargar8(texto.data() + desde);
+                    alta = Cargar8(texto.data() + desde + 8);
+                } else {
+                    baja = Bloque(texto, desde);
+                    alta = desde + 8 < largo ? Bloque(texto, desde + 8) : 0;
+                }
+                baja += mayuscula;
+                mayuscula = 0;
+                const Mascara& m = kMascaras[palabra];
+                const Clave clave{baja & m.baja, (alta & m.alta) | Largo(palabra)};
+                Significado& f = m_fichas[n++].significado;
+                f = Buscar(clave);
+                f.nombres = nombres.porNumero[f.nombres];
+                if (f.tipo != Tipo::desconocida || f.nombres != 0) continue;
+                for (std::size_t k = 0; k < nombres.claves.size(); ++k)  // a caller's own name
+                    if (clave == nombres.claves[k]) f.nombres |= nombres.bits[k];
+                if (f.nombres == 0) return false;
+            }
+        }
+        m_fichas[n].significado = kFin;
+        m_n = n;
+        m_k = 0;
+        m_actual = m_fichas[0];
+        return true;
+    }
+
+    // As Lector's, one object that each Avanzar changes: the grammar holds on to it.
+    const Ficha& Actual() const { return m_actual; }
+    void Avanzar() {
+        m_k += m_k < m_n ? 1 : 0;
+        m_actual = m_fichas[m_k];
+    }
+
+private:
+    // The bytes of a word of each length in its two loads.
+    struct Mascara {
+        std::uint64_t baja, alta;
+    };
+    static constexpr std::array<Mascara, kMaxClave + 1> kMascaras = [] {
+        std::array<Mascara, kMaxClave + 1> m{};
+        for (std::size_t n = 0; n <= kMaxClave; ++n) {
+            m[n].baja = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+            m[n].alta = n <= 8 ? 0 : (std::uint64_t{1} << (8 * (n - 8))) - 1;
+        }
+        return m;
+    }();
+
+    std::array<Ficha, kMaxRapido / 2 + 2> m_fichas;  // the words, then the end
+    std::size_t m_n = 0;                             // the words
+    std::size_t m_k = 0;                             // the word the grammar stands on
+    Ficha m_actual;                                  // m_fichas[m_k]
 };
 
 template <typename T>
@@ -314,23 +631,37 @@ LecturaDePalabras<T> Fallo(ErrorDePalabras error, std::size_t posicion) {
     return r;
 }
 
-// The error for the word where something else was expected.
-ErrorDePalabras Inesperada(const Palabra& p) {
-    if (p.tipo == Tipo::fin) return ErrorDePalabras::incompleto;
-    if (p.tipo == Tipo::desconocida) return ErrorDePalabras::desconocida;
-    return ErrorDePalabras::fueraDeLugar;
+// The error for a word where a word of another kind was expected.
+constexpr ErrorDePalabras InesperadaDe(Tipo t) {
+    return t == Tipo::fin           ? ErrorDePalabras::incompleto
+           : t == Tipo::desconocida ? ErrorDePalabras::desconocida
+                                    : ErrorDePalabras::fueraDeLugar;
 }
 
-bool EmpiezaGrupo(Tipo t) {
-    return t == Tipo::unidad || t == Tipo::completo || t == Tipo::decena || t == Tipo::cien ||
-           t == Tipo::ciento || t == Tipo::centena;
+template <typename P>
+ErrorDePalabras Inesperada(const P& p) {
+    return InesperadaDe(p.tipo());
 }
 
-bool EmpiezaNumero(Tipo t) {
-    return EmpiezaGrupo(t) || t == Tipo::mil || t == Tipo::escala || t == Tipo::cero;
+constexpr unsigned Bit(Tipo t) { return 1u << static_cast<unsigned>(t); }
+constexpr unsigned kGrupo = Bit(Tipo::unidad) | Bit(Tipo::completo) | Bit(Tipo::decena) |
+                            Bit(Tipo::cien) | Bit(Tipo::ciento) | Bit(Tipo::centena);
+
+constexpr bool EmpiezaGrupo(Tipo t) { return (Bit(t) & kGrupo) != 0; }
+
+constexpr bool EmpiezaNumero(Tipo t) {
+    return (Bit(t) & (kGrupo | Bit(Tipo::mil) | Bit(Tipo::escala) | Bit(Tipo::cero))) != 0;
 }
 
 // ---- A number ----------------------------------------------------------------------------
+
+// 10^n for the powers of the scale words.
+constexpr std::array<std::uint64_t, 19> kPotencia10 = [] {
+    std::array<std::uint64_t, 19> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
 
 struct Numero {
     std::uint64_t valor = 0;       // the magnitude, up to 2^64 - 1
@@ -339,135 +670,162 @@ struct Numero {
     std::size_t posicion = 0;
 };
 
-// A group 1-999 from the word the reader stands on, which begins one; the
-// reader is left on the first word after it.
-bool LeerGrupo(Lector& l, unsigned& valor, Numero& n) {
-    const auto fallo = [&] {
-        n.error = Inesperada(l.Actual());
-        n.posicion = l.Actual().posicion;
-        return false;
-    };
-    valor = 0;
-    Tipo t = l.Actual().tipo;
-    if (t == Tipo::cien || t == Tipo::centena) {
-        valor = 100u * l.Actual().valor;
-        l.Avanzar();
-        // "cien" is exactly a hundred: a rest after it is refused where the
-        // next group begins.
-        if (t == Tipo::cien) return true;
-    } else if (t == Tipo::ciento) {
-        valor = 100;
-        l.Avanzar();
-        const Tipo siguiente = l.Actual().tipo;
-        if (siguiente != Tipo::unidad && siguiente != Tipo::completo && siguiente != Tipo::decena)
-            return fallo();
-    }
-    t = l.Actual().tipo;
-    if (t == Tipo::unidad || t == Tipo::completo) {
-        valor += l.Actual().valor;
-        l.Avanzar();
-    } else if (t == Tipo::decena) {
-        valor += l.Actual().valor;
-        l.Avanzar();
-        if (l.Actual().tipo == Tipo::y) {
-            l.Avanzar();
-            if (l.Actual().tipo != Tipo::unidad) return fallo();
-            valor += l.Actual().valor;
-            l.Avanzar();
-        }
-    }
-    return true;
-}
+// Where a number stands between two words.
+enum class Estado : unsigned char {
+    entre,        // at its start, or after "mil": a group may begin
+    trasEscala,   // after a scale word: as entre
+    trasGrupo,    // a group is whole: "mil" or a scale word may follow
+    trasCiento,   // "ciento": a unit, 10-29 or a ten must follow
+    trasCentena,  // 200-900: a unit, 10-29 or a ten may follow
+    trasDecena,   // 30-90: "y" may follow
+    trasY,        // "y": a unit must follow
+};
+constexpr std::size_t kEstados = 7;
+constexpr std::size_t kTipos = 16;  // Tipo::con + 1, rounded up for the indexing
+static_assert(static_cast<std::size_t>(Tipo::con) < kTipos);
 
-// The parts of a number read so far, each a value and the power of ten of
-// the word that made it (0 for a group, 3 for "mil", 6, 12, 18 for the
-// scales). Their powers fall strictly from the first part to the last, so
-// there are at most five.
-class Partes {
-public:
-    bool Vacia() const { return m_n == 0; }
-    int Ultima() const { return m_n == 0 ? 99 : m_potencia[m_n - 1]; }
-    void Poner(std::uint64_t valor, int potencia) {
-        m_valor[m_n] = valor;
-        m_potencia[m_n++] = potencia;
-    }
-    // Takes off and adds up the last parts whose power is at most `hasta`.
-    std::uint64_t Quitar(int hasta, bool& desborda) {
-        std::uint64_t suma = 0;
-        while (m_n > 0 && m_potencia[m_n - 1] <= hasta)
-            desborda |= __builtin_add_overflow(suma, m_valor[--m_n], &suma);
-        return suma;
-    }
-
-private:
-    std::array<std::uint64_t, 6> m_valor{};
-    std::array<int, 6> m_potencia{};
-    std::size_t m_n = 0;
+// What a word does to the number being read.
+enum class Accion : unsigned char {
+    sumar,   // adds its value to the group
+    mil,     // makes the group a count of thousands
+    escala,  // makes the parts below it a count of its power
+    acabar,  // is no part of the number, which ends before it
+    fallar,  // cannot stand here
 };
 
-std::uint64_t Potencia10(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
+struct alignas(4) Paso {
+    Accion accion;
+    Estado siguiente;
+    ErrorDePalabras error;  // for fallar
+};
+
+// The grammar of a number, word by word: what a word of kind t does after
+// the words that left the number in state e.
+constexpr Paso PasoDe(Estado e, Tipo t) {
+    const auto sumar = [](Estado siguiente) {
+        return Paso{Accion::sumar, siguiente, ErrorDePalabras::ninguno};
+    };
+    // The words that go on a group begun.
+    switch (e) {
+        case Estado::trasCiento:
+        case Estado::trasCentena:
+            if (t == Tipo::unidad || t == Tipo::completo) return sumar(Estado::trasGrupo);
+            if (t == Tipo::decena) return sumar(Estado::trasDecena);
+            if (e == Estado::trasCiento) return {Accion::fallar, e, InesperadaDe(t)};
+            break;
+        case Estado::trasDecena:
+            if (t == Tipo::y) return sumar(Estado::trasY);
+            break;
+        case Estado::trasY:
+            if (t == Tipo::unidad) return sumar(Estado::trasGrupo);
+            return {Accion::fallar, e, InesperadaDe(t)};
+        default:
+            break;
+    }
+    if (EmpiezaGrupo(t)) {  // a new group, only where none stands before it
+        if (e != Estado::entre && e != Estado::trasEscala)
+            return {Accion::fallar, e, ErrorDePalabras::fueraDeLugar};
+        return sumar(t == Tipo::ciento    ? Estado::trasCiento
+                     : t == Tipo::centena ? Estado::trasCentena
+                     : t == Tipo::decena  ? Estado::trasDecena
+                                          : Estado::trasGrupo);
+    }
+    if (t == Tipo::mil) return {Accion::mil, Estado::entre, ErrorDePalabras::ninguno};
+    if (t == Tipo::escala) return {Accion::escala, Estado::trasEscala, ErrorDePalabras::ninguno};
+    return {Accion::acabar, e, ErrorDePalabras::ninguno};
 }
+
+constexpr std::array<std::array<Paso, kTipos>, kEstados> kPasos = [] {
+    std::array<std::array<Paso, kTipos>, kEstados> pasos{};
+    for (std::size_t e = 0; e < kEstados; ++e)
+        for (std::size_t t = 0; t < kTipos; ++t)
+            pasos[e][t] = PasoDe(static_cast<Estado>(e), static_cast<Tipo>(t));
+    return pasos;
+}();
 
 // A number from the word the reader stands on; the reader is left on the
 // first word that is no part of it.
-Numero LeerNumero(Lector& l) {
+//
+// The parts read so far are kept by the power of ten of the word that made
+// them, 0 when there is none: the group being read (below a thousand), the
+// thousands, the millions, the billions and the trillions. Each word adds to
+// them as it comes, as kPasos says: a word of a group adds its value, "mil"
+// takes the group as its count, a scale word takes every part below it as
+// its count (a count of millions takes the millions too, as the older
+// routines count millions of millions). In state entre or trasEscala the
+// group is 0.
+template <typename L>
+Numero LeerNumero(L& l) {
     Numero n;
-    const auto fallo = [&](ErrorDePalabras error, std::size_t posicion) {
+    const auto& p = l.Actual();
+    const auto fallo = [&](ErrorDePalabras error) {
         n.error = error;
-        n.posicion = posicion;
+        n.posicion = p.posicion;
         return n;
     };
-    if (l.Actual().tipo == Tipo::cero) {
+    if (p.tipo() == Tipo::cero) {
         l.Avanzar();
         return n;
     }
-    if (!EmpiezaNumero(l.Actual().tipo)) return fallo(Inesperada(l.Actual()), l.Actual().posicion);
-
-    const std::size_t inicio = l.Actual().posicion;
-    Partes partes;
-    bool desborda = false;
-    for (;;) {
-        const Palabra& p = l.Actual();
-        const std::size_t donde = p.posicion;
-        if (EmpiezaGrupo(p.tipo)) {
-            n.terminaEnEscala = false;
-            if (partes.Ultima() == 0) return fallo(ErrorDePalabras::fueraDeLugar, donde);
-            unsigned grupo = 0;
-            if (!LeerGrupo(l, grupo, n)) return n;
-            partes.Poner(grupo, 0);
+    if (!EmpiezaNumero(p.tipo())) return fallo(Inesperada(p));
+    const std::size_t inicio = p.posicion;
+    std::uint64_t grupo = 0, miles = 0, millones = 0, billones = 0, trillones = 0;
+    Estado estado = Estado::entre;
+    for (;; l.Avanzar()) {
+        const Paso paso =
+            kPasos[static_cast<std::size_t>(estado)][static_cast<std::size_t>(p.tipo())];
+        if (paso.accion == Accion::sumar) {
+            grupo += p.valor();
+            estado = paso.siguiente;
             continue;
         }
-        if (p.tipo == Tipo::mil) {
-            const std::uint64_t cuenta = partes.Quitar(0, desborda);
-            if (partes.Ultima() <= 3) return fallo(ErrorDePalabras::fueraDeLugar, donde);
-            partes.Poner((cuenta == 0 ? 1 : cuenta) * 1000, 3);
-            n.terminaEnEscala = false;
-            l.Avanzar();
+        if (paso.accion == Accion::mil) {
+            if (miles != 0) return fallo(ErrorDePalabras::fueraDeLugar);  // "mil mil"
+            miles = (grupo == 0 ? 1 : grupo) * 1000;
+            grupo = 0;
+            estado = paso.siguiente;
             continue;
         }
-        if (p.tipo == Tipo::escala) {
-            // A count of millions takes every part below it, millions too, as
-            // the older routines count millions of millions; a count of
-            // billions or trillions is below a million.
-            const int potencia = p.valor;
-            const std::uint64_t cuenta = partes.Quitar(potencia == 6 ? 6 : potencia - 1, desborda);
-            if (cuenta == 0 || (potencia > 6 && cuenta >= 1000000) || (cuenta == 1) == p.plural)
-                return fallo(ErrorDePalabras::fueraDeLugar, donde);
+        if (paso.accion == Accion::escala) {
+            const unsigned potencia = p.valor();
+            // Each count of billions or trillions comes once.
+            if ((potencia == 12 && billones != 0) || (potencia == 18 && trillones != 0))
+                return fallo(ErrorDePalabras::fueraDeLugar);
+            bool desborda = __builtin_add_overflow(grupo, miles, &grupo);
+            desborda |= __builtin_add_overflow(grupo, millones, &grupo);
+            if (potencia == 18) desborda |= __builtin_add_overflow(grupo, billones, &grupo);
+            const std::uint64_t cuenta = grupo;
+            if (cuenta == 0 || (potencia > 6 && cuenta >= 1000000) ||
+                (cuenta == 1) == p.significado.plural)
+                return fallo(ErrorDePalabras::fueraDeLugar);
             std::uint64_t valor = 0;
-            desborda |= __builtin_mul_overflow(cuenta, Potencia10(potencia), &valor);
-            if (desborda) return fallo(ErrorDePalabras::fueraDeRango, donde);
-            partes.Poner(valor, potencia);
-            l.Avanzar();
-            n.terminaEnEscala = true;
+            desborda |= __builtin_mul_overflow(cuenta, kPotencia10[potencia], &valor);
+            if (desborda) return fallo(ErrorDePalabras::fueraDeRango);
+            grupo = miles = millones = 0;
+            if (potencia == 6) {
+                millones = valor;
+            } else if (potencia == 12) {
+                billones = valor;
+            } else {
+                billones = 0;
+                trillones = valor;
+            }
+            estado = paso.siguiente;
             continue;
         }
+        if (paso.accion == Accion::fallar) return fallo(paso.error);
         break;
     }
-    n.valor = partes.Quitar(99, desborda);
-    if (desborda) return fallo(ErrorDePalabras::fueraDeRango, inicio);
+    n.terminaEnEscala = estado == Estado::trasEscala;
+    bool desborda = __builtin_add_overflow(grupo, miles, &n.valor);
+    desborda |= __builtin_add_overflow(n.valor, millones, &n.valor);
+    desborda |= __builtin_add_overflow(n.valor, billones, &n.valor);
+    desborda |= __builtin_add_overflow(n.valor, trillones, &n.valor);
+    if (desborda) {
+        n.valor = 0;
+        n.error = ErrorDePalabras::fueraDeRango;
+        n.posicion = inicio;
+    }
     return n;
 }
 
@@ -477,6 +835,7 @@ struct Frase {
     std::array<char, 4 * kMaxPalabra> plegada;
     std::size_t largo = 0;
     std::size_t primera = 0;  // the length of the first word
+    Clave clave;              // the first word's key, when primera <= kMaxClave
     bool cabe = true;         // false: a word longer than any the reader keeps
 
     explicit Frase(std::string_view nombre) {
@@ -499,6 +858,7 @@ struct Frase {
             if (primera == 0) primera = n;
             i = fin;
         }
+        clave = ClaveDe(Primera());
     }
     std::string_view Primera() const { return {plegada.data(), primera}; }
     bool UnaPalabra() const { return primera == largo; }
@@ -507,7 +867,10 @@ struct Frase {
 // Whether the words at the reader are those of `frase`; if so the reader is
 // moved past them.
 bool Coincide(Lector& l, const Frase& frase) {
-    if (!frase.cabe || frase.largo == 0 || l.Actual().Plegada() != frase.Primera()) return false;
+    const Palabra& p = l.Actual();
+    if (!frase.cabe || frase.largo == 0 || p.largo != frase.primera) return false;
+    if (frase.primera <= kMaxClave ? p.clave != frase.clave : p.Plegada() != frase.Primera())
+        return false;
     if (frase.UnaPalabra()) {
         l.Avanzar();
         return true;
@@ -532,49 +895,67 @@ bool Coincide(Lector& l, const Frase& frase) {
 // The singular and plural of a unit, folded.
 struct Nombre {
     Frase singular, plural;
-    explicit Nombre(const NombreDeUnidad& n) : singular(n.singular), plural(n.plural) {}
+    unsigned char bit;  // the fast reader's mark for a word that is this name
+
+    Nombre(const NombreDeUnidad& n, unsigned char b)
+        : singular(n.singular), plural(n.plural), bit(b) {}
 };
 
-// The names of a currency folded: those of the ready-made ones once for the
-// program, a caller's own once per call.
-class Nombres {
-public:
-    explicit Nombres(const Unidades& u) {
-        if (&u == &kEuros) {
-            static const Nombre euros[] = {Nombre(kEuros.unidad), Nombre(kEuros.centesima)};
-            m_fijos = euros;
-        } else if (&u == &kPesetas) {
-            static const Nombre pesetas[] = {Nombre(kPesetas.unidad), Nombre(kPesetas.centesima)};
-            m_fijos = pesetas;
-        } else {
-            m_propios[0].emplace(u.unidad);
-            m_propios[1].emplace(u.centesima);
-        }
-    }
-    const Nombre& Unidad() const { return m_fijos ? m_fijos[0] : *m_propios[0]; }
-    const Nombre& Centesima() const { return m_fijos ? m_fijos[1] : *m_propios[1]; }
+// The names of a currency: folded for Lector, and as given for the fast
+// reader when it can match them so.
+struct Nombres {
+    Nombre unidad, centesima;
+    NombresTalCual tal;
+    bool rapidos = false;
 
-private:
-    const Nombre* m_fijos = nullptr;
-    std::optional<Nombre> m_propios[2];
+    explicit Nombres(const Unidades& u) : unidad(u.unidad, 1), centesima(u.centesima, 2) {
+        const std::string_view dados[] = {u.unidad.plural, u.unidad.singular, u.centesima.plural,
+                                          u.centesima.singular};
+        rapidos = true;
+        for (std::size_t k = 0; k < 4; ++k) {
+            rapidos = rapidos && TalCual(dados[k]);
+            tal.claves[k] = ClaveDe(dados[k].substr(0, kMaxClave));
+            tal.porNumero[Buscar(tal.claves[k]).nombres] |= tal.bits[k];
+        }
+        tal.porNumero[0] = 0;  // the words that are no ready-made unit word
+    }
+
+    // A name the fast reader can match as it stands: one word, with no blank
+    // or NUL, that has a key and folds to no word of the vocabulary. Then a
+    // word of the text equal to it is the same to Lector (which folds both
+    // alike), and no word of the vocabulary is taken for it.
+    static bool TalCual(std::string_view nombre) {
+        if (nombre.empty() || nombre.size() > kMaxClave) return false;
+        for (std::size_t i = 0; i < nombre.size(); ++i)
+            if (nombre[i] == '\0' || Blanco(nombre, i) != 0) return false;
+        char plegada[kMaxPalabra + 1];
+        const std::size_t n = Plegar(nombre, plegada);
+        return Buscar(ClaveDe({plegada, n})).tipo == Tipo::desconocida;
+    }
 };
 
 bool CoincideNombre(Lector& l, const Nombre& nombre) {
     return Coincide(l, nombre.plural) || Coincide(l, nombre.singular);
 }
 
-}  // namespace
+bool CoincideNombre(LectorRapido& l, const Nombre& nombre) {
+    if ((l.Actual().significado.nombres & nombre.bit) == 0) return false;
+    l.Avanzar();
+    return true;
+}
 
-LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
+// ---- Numbers and amounts --------------------------------------------------------------
+
+template <typename L>
+LecturaDePalabras<long long> LeerNumeroCon(L& l) {
     using R = LecturaDePalabras<long long>;
-    Lector l(texto);
-    if (l.Actual().tipo == Tipo::fin) return Fallo<long long>(ErrorDePalabras::vacio, 0);
-    const bool negativo = l.Actual().tipo == Tipo::menos;
+    if (l.Actual().tipo() == Tipo::fin) return Fallo<long long>(ErrorDePalabras::vacio, 0);
+    const bool negativo = l.Actual().tipo() == Tipo::menos;
     if (negativo) l.Avanzar();
     const std::size_t inicio = l.Actual().posicion;
     const Numero n = LeerNumero(l);
     if (n.error != ErrorDePalabras::ninguno) return Fallo<long long>(n.error, n.posicion);
-    if (l.Actual().tipo != Tipo::fin)
+    if (l.Actual().tipo() != Tipo::fin)
         return Fallo<long long>(Inesperada(l.Actual()), l.Actual().posicion);
     constexpr auto kMaximo = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
     if (n.valor > kMaximo + (negativo ? 1 : 0))
@@ -584,32 +965,35 @@ LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
     return r;
 }
 
-LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
-                                                      const Unidades& unidades) {
+template <typename L>
+LecturaDePalabras<COleCurrency> LeerImporteCon(L& l, const Nombres& nombres) {
     using R = LecturaDePalabras<COleCurrency>;
-    const Nombres nombres(unidades);
-    const Nombre& unidad = nombres.Unidad();
-    const Nombre& centesima = nombres.Centesima();
-    Lector l(texto);
-    if (l.Actual().tipo == Tipo::fin) return Fallo<COleCurrency>(ErrorDePalabras::vacio, 0);
-    const bool negativo = l.Actual().tipo == Tipo::menos;
+    const Nombre& unidad = nombres.unidad;
+    const Nombre& centesima = nombres.centesima;
+    if (l.Actual().tipo() == Tipo::fin) return Fallo<COleCurrency>(ErrorDePalabras::vacio, 0);
+    const bool negativo = l.Actual().tipo() == Tipo::menos;
     if (negativo) l.Avanzar();
     const std::size_t inicio = l.Actual().posicion;
-    // A unit word where none may stand is out of place, not unknown.
+    // A unit word where none may stand is out of place, not unknown. (The
+    // fast reader's errors are not told: its caller reads the text again.)
     const auto inesperada = [&] {
-        Lector copia = l;
-        const bool esUnidad = CoincideNombre(copia, unidad) || CoincideNombre(copia, centesima);
-        return Fallo<COleCurrency>(
-            esUnidad ? ErrorDePalabras::fueraDeLugar : Inesperada(l.Actual()), l.Actual().posicion);
+        if constexpr (L::kRapido) {
+            return Fallo<COleCurrency>(ErrorDePalabras::desconocida, l.Actual().posicion);
+        } else {
+            L copia = l;
+            const bool esUnidad = CoincideNombre(copia, unidad) || CoincideNombre(copia, centesima);
+            return Fallo<COleCurrency>(
+                esUnidad ? ErrorDePalabras::fueraDeLugar : Inesperada(l.Actual()),
+                l.Actual().posicion);
+        }
     };
-
     Numero enteras = LeerNumero(l);
     if (enteras.error != ErrorDePalabras::ninguno)
         return Fallo<COleCurrency>(enteras.error, enteras.posicion);
     std::uint64_t centimos = 0;
     std::size_t inicioCentimos = inicio;
     bool conUnidad = true;
-    if (l.Actual().tipo == Tipo::de) {
+    if (l.Actual().tipo() == Tipo::de) {
         if (!enteras.terminaEnEscala) return inesperada();
         l.Avanzar();
         if (!CoincideNombre(l, unidad)) return inesperada();
@@ -620,7 +1004,7 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
     } else if (!CoincideNombre(l, unidad)) {
         conUnidad = false;  // a bare number of units, or a word out of place
     }
-    if (conUnidad && (l.Actual().tipo == Tipo::con || l.Actual().tipo == Tipo::y)) {
+    if (conUnidad && (l.Actual().tipo() == Tipo::con || l.Actual().tipo() == Tipo::y)) {
         l.Avanzar();
         inicioCentimos = l.Actual().posicion;
         const Numero cents = LeerNumero(l);
@@ -629,7 +1013,7 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
         if (!CoincideNombre(l, centesima)) return inesperada();
         centimos = cents.valor;
     }
-    if (l.Actual().tipo != Tipo::fin) return inesperada();
+    if (l.Actual().tipo() != Tipo::fin) return inesperada();
     if (centimos > 99) return Fallo<COleCurrency>(ErrorDePalabras::fueraDeRango, inicioCentimos);
 
     // |amount| in ten-thousandths; a negative one may reach 2^63.
@@ -643,6 +1027,37 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
     r.valor = COleCurrency::FromCount(negativo ? static_cast<std::int64_t>(0 - cuenta)
                                                : static_cast<std::int64_t>(cuenta));
     return r;
+}
+
+}  // namespace
+
+LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
+    LectorRapido rapido;
+    if (rapido.Leer(texto, NombresTalCual{}))
+        if (auto r = LeerNumeroCon(rapido)) return r;
+    Lector l(texto);
+    return LeerNumeroCon(l);
+}
+
+LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
+                                                      const Unidades& unidades) {
+    // The ready-made currencies' names are made once for the program.
+    const auto leer = [texto](const Nombres& nombres) {
+        LectorRapido rapido;
+        if (nombres.rapidos && rapido.Leer(texto, nombres.tal))
+            if (auto r = LeerImporteCon(rapido, nombres)) return r;
+        Lector l(texto);
+        return LeerImporteCon(l, nombres);
+    };
+    if (&unidades == &kEuros) {
+        static const Nombres euros(kEuros);
+        return leer(euros);
+    }
+    if (&unidades == &kPesetas) {
+        static const Nombres pesetas(kPesetas);
+        return leer(pesetas);
+    }
+    return leer(Nombres(unidades));
 }
 
 std::string_view DescribirError(ErrorDePalabras error) {

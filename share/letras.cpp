@@ -292,7 +292,15 @@ constexpr Restos HacerRestos() {
     return t;
 }
 
+#ifdef __EMSCRIPTEN__
+// The WebAssembly module is downloaded: there the rests are worked out once as
+// it starts, rather than carried in its bytes. A call through a function
+// keeps the compiler from writing them out as constant data.
+[[gnu::noinline]] Restos HacerRestosAlArrancar() { return HacerRestos(); }
+const Restos kRestos = HacerRestosAlArrancar();
+#else
 constexpr Restos kRestos = HacerRestos();
+#endif
 
 // All the memory the words take, stated in <moneda/moneda.h>.
 static_assert(sizeof(kVocabularios) + sizeof(kRestos) + sizeof(kIdsDeGrupo.centenas) <=

@@ -193,7 +193,15 @@ constexpr Tablas HacerTablas() {
     return t;
 }
 
+#ifdef __EMSCRIPTEN__
+// The WebAssembly module is downloaded: there the tables are worked out once
+// as it starts, rather than carried in its bytes. A call through a function
+// keeps the compiler from writing them out as constant data.
+[[gnu::noinline]] Tablas HacerTablasAlArrancar() { return HacerTablas(); }
+const Tablas kTablas = HacerTablasAlArrancar();
+#else
 constinit const Tablas kTablas = HacerTablas();
+#endif
 
 // ---- Writing -------------------------------------------------------------------------
 //
@@ -288,7 +296,8 @@ char* Escala(char* p, unsigned cuenta, int singular, std::size_t caja) {
     if (cuenta == 0) return p;
     const Grupos& un = TablaDeGrupos(caja, kFormaUn);
     p = Periodo(p, cuenta, un, un, caja);
-    return Poner(p, kTablas.fijas[caja][static_cast<std::size_t>(singular + (cuenta != 1))]);
+    return Poner(p,
+                 kTablas.fijas[caja][static_cast<std::size_t>(singular) + (cuenta != 1 ? 1 : 0)]);
 }
 
 constexpr std::uint64_t kMillon = 1000000;

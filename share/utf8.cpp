@@ -103,11 +103,11 @@ int Comprobar(Rutina rutina, Textos... textos) {
 }  // namespace
 
 // clang-format off
-Resultado<COleCurrency> TextoAMoneda(std::string_view t) { return Leer([](auto&& s) { return ::TextoAMoneda(CString(std::move(s))); }, t); }
-Resultado<int> NumeroANumero(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumero(CString(std::move(s))); }, t); }
-Resultado<double> NumeroANumeroDouble(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroDouble(CString(std::move(s))); }, t); }
-Resultado<long long> NumeroANumeroInt64(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroInt64(CString(std::move(s))); }, t); }
-Resultado<double> NumeroANumeroDoubleEx(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroDoubleEx(CString(std::move(s)), 0.0, 0); }, t); }
+Resultado<COleCurrency> TextoAMoneda(std::string_view t) { return Leer([](auto&& s) { return ::TextoAMoneda(CString(std::forward<decltype(s)>(s))); }, t); }
+Resultado<int> NumeroANumero(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumero(CString(std::forward<decltype(s)>(s))); }, t); }
+Resultado<double> NumeroANumeroDouble(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroDouble(CString(std::forward<decltype(s)>(s))); }, t); }
+Resultado<long long> NumeroANumeroInt64(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroInt64(CString(std::forward<decltype(s)>(s))); }, t); }
+Resultado<double> NumeroANumeroDoubleEx(std::string_view t) { return Leer([](auto&& s) { return ::NumeroANumeroDoubleEx(CString(std::forward<decltype(s)>(s)), 0.0, 0); }, t); }
 Resultado<CImporte> TextoAImporte(std::string_view t) { return Leer([](CString&& s) { CImporte i; i.AsignarTexto(s); return i; }, t); }
 
 std::string MonedaATexto(COleCurrency importe) { return A8(::MonedaATexto(importe)); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -16,14 +15,6 @@ namespace {
 
 constexpr wint_t kCtrlC = 3;
 constexpr wint_t kEscape = 27;
-
-const DialogTemplate& TemplateOrDie(UINT id) {
-    // The resources are linked into the program: a missing template is a
-    // broken build, found by the first start of any test.
-    const DialogTemplate* dialog = AfxFindDialogTemplate(id);
-    if (dialog == nullptr) std::abort();
-    return *dialog;
-}
 
 bool IsEnter(int kind, wint_t key) {
     return (kind == OK && (key == '\r' || key == '\n')) ||
@@ -65,12 +56,12 @@ CalculatorForm::CalculatorForm(const TerminalEncoding& encoding, const Palette& 
     : m_palette(palette),
       m_painter(encoding, palette),
       m_appName(std::move(appName)),
-      m_main(TemplateOrDie(IDD_MAIN)),
-      m_about(TemplateOrDie(IDD_ABOUTBOX)),
+      m_model(AfxGetResourceTable()),
+      m_main(m_model.Dialog()),
+      m_about(m_model.AboutBox()),
       m_mainLayout(LayOutInCells(m_main)),
       m_aboutLayout(LayOutInCells(m_about)),
-      m_caption(DecodificarTexto(kCaptionScrambled)),
-      m_model(m_main) {
+      m_caption(DecodificarTexto(kCaptionScrambled)) {
     m_mainPad = newpad(m_mainLayout.rows + 2, m_mainLayout.cols + 2);
     m_aboutPad = newpad(m_aboutLayout.rows + 2, m_aboutLayout.cols + 2);
     // Standard error would write across the screen.
@@ -170,7 +161,8 @@ std::optional<ControlFace> CalculatorForm::CalculatorFace(const ControlTemplate&
     const std::optional<Breakdown>& results = m_model.Results();
     for (M::Field field : {M::kTotal, M::kIva, M::kRe, M::kIrpf})
         if (control.id == M::ControlId(field))
-            return ControlFace{m_model.Text(field), m_model.Focus() == field};
+            return ControlFace{m_model.Text(field), m_model.Focus() == field, false,
+                               m_model.Editable(field) ? m_model.Cursor(field) : -1};
     switch (control.id) {
         case IDC_BASE_AMOUNT:
             return ControlFace{results ? results->base : CString()};
@@ -196,7 +188,7 @@ void CalculatorForm::Draw() {
             DrawCalculator();
             break;
         case View::Help:
-            DrawMessageBox(CalculatorModel::HelpLines());
+            DrawMessageBox(m_model.HelpLines());
             break;
         case View::Message:
             DrawMessageBox(m_message);
@@ -233,24 +225,24 @@ void CalculatorForm::DrawCalculator() {
     m_painter.Paint(m_mainPad, m_main, m_mainLayout, m_caption,
                     [this](const ControlTemplate& c) { return CalculatorFace(c); });
     const int top = std::max(0, (LINES - 1 - rows) / 2), left = std::max(0, (COLS - cols) / 2);
-    DrawHint(Format(kCalculatorHint, AfxLoadString(IDS_ABOUTBOX)));
+    DrawHint(Format(kCalculatorHint, m_model.AboutCommand()));
     pnoutrefresh(m_mainPad, 0, 0, top, left, top + rows - 1, left + cols - 1);
 
-    // The cursor stands where typing goes: at the end of the total, or of an
-    // editable rate's text.
+    // The cursor stands where typing goes, in the total or an editable
+    // rate's text.
     const CalculatorModel::Field focus = m_model.Focus();
-    const bool list = m_model.List(focus) != nullptr;
     const int id = CalculatorModel::ControlId(focus);
     curs_set(m_model.Editable(focus) ? 1 : 0);
     for (std::size_t i = 0; i < m_main.controls.size(); ++i) {
         if (m_main.controls[i].id != id) continue;
+        const ControlTemplate& control = m_main.controls[i];
         const CellRect& r = m_mainLayout.cells[i];
-        const int width = list ? r.cols - 1 : r.cols;
-        const bool right = list ? (m_main.controls[i].exStyle & WS_EX_RIGHT)
-                                : (m_main.controls[i].style & ES_RIGHT);
-        const int length = std::min(m_model.Text(focus).GetLength(), width);
-        const int col = right ? r.col + width - 1 : r.col + length;
-        setsyx(top + 1 + r.row, left + 1 + std::clamp(col, r.col, r.col + width - 1));
+        const bool list = control.kind == ControlKind::ComboBox;
+        const int col = m_painter.FieldCursor(
+            m_model.Text(focus), list ? r.cols - 1 : r.cols,
+            list ? (control.exStyle & WS_EX_RIGHT) : (control.style & ES_RIGHT),
+            m_model.Cursor(focus));
+        setsyx(top + 1 + r.row, left + 1 + r.col + col);
     }
 }
 

@@ -1,6 +1,6 @@
-// The calculator's terminal form: dialog 102 laid out in cells, drawn from
-// the calculator model shared with the window, and the help and the About box
-// (dialog 100) over it.
+// The calculator's terminal form: the calculator's dialog laid out in cells,
+// drawn from the calculator model shared with the window, and the model's
+// help and About box over it.
 //
 // The model holds the calculator's state and rules; the form adds only which
 // view shows, drawn anew after every key. Keys in the calculator go to the
@@ -53,6 +53,7 @@ private:
     DialogPainter m_painter;
     std::string m_appName;
 
+    CalculatorModel m_model;
     const DialogTemplate& m_main;
     const DialogTemplate& m_about;
     CellLayout m_mainLayout;
@@ -61,7 +62,6 @@ private:
     WINDOW* m_mainPad = nullptr;
     WINDOW* m_aboutPad = nullptr;
 
-    CalculatorModel m_model;
     View m_view = View::Calculator;
     int m_aboutScroll = 0;
     std::vector<CString> m_message;  // the lines of a box from AfxMessageBox

@@ -80,16 +80,16 @@ void DialogPainter::Text(WINDOW* window, int row, int col, const CString& text, 
 }
 
 void DialogPainter::Field(WINDOW* window, int row, int col, const CString& text, int width,
-                          bool right, chtype attributes) const {
+                          bool right, chtype attributes, int cursor) const {
     if (width <= 0) return;
-    CString shown = text;
-    if (shown.GetLength() > width) {
-        const char mark = m_encoding.Shows(static_cast<unsigned char>(kEllipsis)) ? kEllipsis : '<';
-        shown = CString(mark) + text.Right(width - 1);
-    }
-    const int pad = width - shown.GetLength();
-    shown = right ? CString(' ', pad) + shown : shown + CString(' ', pad);
-    Text(window, row, col, shown, width, attributes);
+    const bool ellipsis = m_encoding.Shows(static_cast<unsigned char>(kEllipsis));
+    const FieldView view = ViewField(text, width, right, cursor, ellipsis ? kEllipsis : '<',
+                                     ellipsis ? kEllipsis : '>');
+    Text(window, row, col, view.shown, width, attributes);
+}
+
+int DialogPainter::FieldCursor(const CString& text, int width, bool right, int cursor) const {
+    return ViewField(text, width, right, cursor, '<', '>').cursorCol;
 }
 
 void DialogPainter::Frame(WINDOW* window, int top, int left, int rows, int cols,
@@ -155,12 +155,14 @@ void DialogPainter::Control(WINDOW* window, const DialogTemplate& dialog, const 
             const chtype look = focused    ? m_palette.focus
                                 : readOnly ? m_palette.result
                                            : m_palette.field;
-            Field(window, row, col, text, r.cols, c.style & ES_RIGHT, look);
+            Field(window, row, col, text, r.cols, c.style & ES_RIGHT, look,
+                  face ? face->cursor : -1);
             break;
         }
         case ControlKind::ComboBox: {
             const chtype look = focused ? m_palette.focus : m_palette.field;
-            Field(window, row, col, text, r.cols - 1, c.exStyle & WS_EX_RIGHT, look);
+            Field(window, row, col, text, r.cols - 1, c.exStyle & WS_EX_RIGHT, look,
+                  face ? face->cursor : -1);
             wattrset(window, look);
             Put(window, row, col + r.cols - 1, Glyph::DownArrow);
             wattrset(window, A_NORMAL);

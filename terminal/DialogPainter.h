@@ -5,8 +5,8 @@
 // captions, the icon) unless the caller gives it a face: the current text of
 // an edit or a combo box, whether it holds the focus, whether it is dimmed.
 // Texts are code page 1252, written in the terminal's encoding; a text that
-// does not fit its cells is cut, and an edit's or a list's is shown by its
-// end with a mark at the left, so the screen never spills.
+// does not fit its cells is cut, and an edit's or a list's shows the stretch
+// that holds its cursor (ViewField), so the screen never spills.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,9 @@ struct ControlFace {
     CString text;
     bool focused = false;
     bool dimmed = false;
+    // Where the cursor stands in an edit's or a list's text (before that
+    // character); -1 for none, which shows a long text by its end.
+    int cursor = -1;
 };
 
 using FaceOf = std::function<std::optional<ControlFace>(const ControlTemplate&)>;
@@ -41,9 +44,11 @@ public:
     void Text(WINDOW* window, int row, int col, const CString& text, int width,
               chtype attributes) const;
     // A field's text: `width` columns filled, the text right- or left-aligned,
-    // its end shown with a mark at the left when it is too long.
+    // and a long one shown as ViewField says, with the terminal's marks.
     void Field(WINDOW* window, int row, int col, const CString& text, int width, bool right,
-               chtype attributes) const;
+               chtype attributes, int cursor = -1) const;
+    // The cell of a field's cursor, counted from the field's left edge.
+    int FieldCursor(const CString& text, int width, bool right, int cursor) const;
     // A frame with `caption` on its top edge.
     void Frame(WINDOW* window, int top, int left, int rows, int cols, const CString& caption,
                chtype attributes) const;

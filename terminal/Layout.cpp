@@ -141,3 +141,24 @@ CellLayout LayOutInCells(const DialogTemplate& dialog) {
     }
     return layout;
 }
+
+FieldView ViewField(const CString& text, int width, bool right, int cursor, char before,
+                    char after) {
+    if (width <= 0) return {CString(), 0};
+    const int length = text.GetLength();
+    cursor = std::clamp(cursor < 0 ? length : cursor, 0, length);
+    if (length <= width) {
+        const int pad = width - length;
+        return {right ? CString(' ', pad) + text : text + CString(' ', pad),
+                std::min((right ? pad : 0) + cursor, width - 1)};
+    }
+    const int tail = length - (width - 1);  // the first character the end's stretch shows
+    if (cursor >= tail || width < 3)
+        return {CString(before) + text.Right(width - 1),
+                std::clamp(1 + cursor - tail, 0, width - 1)};
+    // The cursor stays in sight on the last cell before the mark at the right.
+    const int first = std::max(0, cursor - (width - 3));
+    const CString lead = first > 0 ? CString(before) : CString();
+    return {lead + text.Mid(first, width - 1 - lead.GetLength()) + CString(after),
+            lead.GetLength() + cursor - first};
+}

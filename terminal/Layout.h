@@ -1,4 +1,5 @@
-// A dialog template laid out in character cells, for the terminal form.
+// A dialog template laid out in character cells, for the terminal form, and
+// the text an edit field shows in its cells (ViewField).
 //
 // A column is 4 horizontal dialog units and a row 8 vertical ones: the
 // platform defines a dialog unit as a quarter of the dialog font's average
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "Resources.h"
+#include <moneda/CString.h>
 
 inline constexpr int kUnitsPerColumn = 4;
 inline constexpr int kUnitsPerRow = 8;
@@ -45,3 +47,16 @@ CellLayout LayOutInCells(const DialogTemplate& dialog);
 // Whether two laid-out controls share a cell; a group box has only its frame.
 bool CellsMeet(const ControlTemplate& a, const CellRect& ra, const ControlTemplate& b,
                const CellRect& rb);
+
+// What a field `width` cells wide shows of `text`, as an edit field scrolls:
+// the whole text, aligned, when it fits. A longer text shows its end after
+// the mark `before` while the cursor is there, and otherwise a stretch from
+// its start, or from a little before the cursor after `before`, cut off by
+// the mark `after`. `cursorCol` is the cursor's cell (the last cell for a
+// cursor after a text that fills the field).
+struct FieldView {
+    CString shown;  // `width` characters
+    int cursorCol;
+};
+FieldView ViewField(const CString& text, int width, bool right, int cursor, char before,
+                    char after);

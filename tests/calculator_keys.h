@@ -3,8 +3,8 @@
 // face (the model, the window and the terminal form).
 //
 // A sequence is text typed as it stands, with keys in braces: {Tab}, {BTab}
-// (Shift+Tab), {Up}, {Down} and {BS} (Backspace). Only keys every face treats
-// alike are used here.
+// (Shift+Tab), {Up}, {Down}, {PgUp}, {PgDn}, {Home}, {End}, {Left}, {Right}
+// and {BS} (Backspace). Every face must treat them alike, as the window does.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,21 @@ inline const KeyCase kKeyCases[] = {
     {"backspace_erases_last",     "12100{BS}{Tab}21",             "1.000,00", "210,00", "0,00", "0,00"},
     {"list_steps",          "1000{Tab}{Down}{Down}{Up}",          "1.000,00", "0,00", "0,00", "0,00"},
     {"all_three_rates",     "1150{Tab}21{Tab}5,2{Tab}15",         "1.034,17", "217,18", "53,78", "-155,13"},
+    // The cursor keys move in the text, and typing and Backspace work there.
+    {"home_then_end",       "210{Home}1{End}0{Tab}21",            "10.000,00", "2.100,00", "0,00", "0,00"},
+    {"backspace_at_cursor", "12010{Left}{Left}{BS}{Tab}21",       "1.000,00", "210,00", "0,00", "0,00"},
+    // Left in a selected text moves from its end, and drops the selection.
+    {"left_in_selected",    "1201{Tab}21{BTab}{Left}{BS}{Right}0", "1.000,00", "210,00", "0,00", "0,00"},
+    {"arrows_in_total_do_nothing", "121{Up}{Down}{PgUp}{PgDn}0{Tab}21", "1.000,00", "210,00", "0,00", "0,00"},
+    {"home_in_rate",        "1210{Tab}1{Home}2",                  "1.000,00", "210,00", "0,00", "0,00"},
+    // A picked item is not selected: typing goes on after it.
+    {"typing_after_a_pick", "2070{Tab}{Down}{Down}7",             "1.000,00", "1.070,00", "0,00", "0,00"},
+    // Up and Down step from the item last picked, not from the typed text...
+    {"down_from_picked_item", "1210{Tab}{Down}{Down}{Down}{BS}{BS}4{Down}", "1.000,00", "210,00", "0,00", "0,00"},
+    {"up_from_no_item",     "1160{Tab}16{Up}",                    "1.000,00", "160,00", "0,00", "0,00"},
+    // ...until the list is left: then a typed item is the one picked.
+    {"typed_item_on_leaving", "1210{Tab}16{Tab}{BTab}{Down}",     "1.000,00", "210,00", "0,00", "0,00"},
+    {"page_keys_step_one",  "1100{Tab}{PgDn}{PgDn}{PgUp}{PgDn}",  "1.000,00", "100,00", "0,00", "0,00"},
 };
 // clang-format on
 
@@ -41,10 +56,11 @@ struct KeyToken {
 
 inline std::vector<KeyToken> ParseKeys(const std::string& keys) {
     static const std::pair<const char*, CalculatorModel::Key> kNames[] = {
-        {"Tab", CalculatorModel::Key::Tab},
-        {"BTab", CalculatorModel::Key::BackTab},
-        {"Up", CalculatorModel::Key::Up},
-        {"Down", CalculatorModel::Key::Down},
+        {"Tab", CalculatorModel::Key::Tab},     {"BTab", CalculatorModel::Key::BackTab},
+        {"Up", CalculatorModel::Key::Up},       {"Down", CalculatorModel::Key::Down},
+        {"PgUp", CalculatorModel::Key::PageUp}, {"PgDn", CalculatorModel::Key::PageDown},
+        {"Home", CalculatorModel::Key::Home},   {"End", CalculatorModel::Key::End},
+        {"Left", CalculatorModel::Key::Left},   {"Right", CalculatorModel::Key::Right},
         {"BS", CalculatorModel::Key::Backspace}};
     std::vector<KeyToken> tokens;
     for (std::size_t i = 0; i < keys.size();) {

@@ -112,7 +112,7 @@ start rates && {
     expect rates "BASE +86,21" "\+ IVA +16. +13,79"
     keys rates Tab 4 Tab 15
     expect rates "BASE +95,24" "\+ IVA +16. +15,24" "\+ RE +4. +3,81" "- IRPF +15. +-14,29"
-    keys rates BTab BTab Home
+    keys rates BTab BTab Up Up Up Up Up Up Up Up
     expect rates "BASE +112,36" "\+ IVA +0. +0,00" "\+ RE +4. +4,49" "- IRPF +15. +-16,85"
     keys rates Down
     expect_gone rates "\+ IVA +0. "
@@ -196,9 +196,8 @@ odd_keys keypad "" "" "KP1 hex:1b4f71 hex:1b4f6e hex:1b4f75" "TOTAL +11611\.5\b"
     "BASE +10\.009,91"
 
 echo "== Home, End and Shift+Tab where the terminal's description lacks them"
-odd_keys vt100-home-end "TERM=vt100" "" "Tab Home" "\+ IVA +0. +0,00" "BASE +116,00"
-# The last item, whichever it is, is not the first's 0.
-odd_keys vt100-end "TERM=vt100" "" "Tab Home End" "\+ IVA +[1-9][0-9,]*. +[1-9]"
+# Home and End move the total's cursor: 2 goes before 116, and 9 after it.
+odd_keys vt100-home-end "TERM=vt100" "" "Home 2 End 9" "TOTAL +21169\b" "BASE +18\.249,14"
 odd_keys vt100-shift-tab "TERM=vt100" "" "BTab BTab BTab 4" "\+ IVA +4. +4,46" \
     "BASE +111,54"
 

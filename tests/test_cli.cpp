@@ -133,6 +133,12 @@ TEST(MonedaCli, Letras) {
     ExpectCases({
         {{"letras", "21"}, "", "veintiuno\n", 0},
         {{"letras", "21", "--genero", "masculino"}, "", "veinti\xC3\xBAn\n", 0},
+        // Names in either case; only ASCII capitals fold ("İ" is no "I").
+        {{"letras", "21", "--genero", "Masculino", "--caso", "MAYUSCULAS"},
+         "",
+         "VEINTI\xC3\x9AN\n",
+         0},
+        {{"letras", "21", "--genero", "FEMEN\xC4\xB0NO"}, "", "", 2, {"valor no admitido"}},
         {{"letras", "21000000"}, "", "veinti\xC3\xBAn millones\n", 0},
         {{"letras", "21000", "--genero", "femenino"}, "", "veintiuna mil\n", 0},
         {{"letras", "21", "--genero", "masculino", "--mayusculas"}, "", "VEINTI\xC3\x9AN\n", 0},

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+#include <cstdlib>
 
 #include "CorvelloDlg.h"
 #include "GuiHarness.h"
@@ -21,26 +22,38 @@ struct Results {
 QString Expected(const char* text) { return QString::fromUtf8(text); }
 
 Results FromModel(const char* keys) {
-    CalculatorModel model(*AfxFindDialogTemplate(IDD_MAIN));
+    CalculatorModel model(AfxGetResourceTable());
     Feed(model, keys);
     if (!model.Results()) return {};
     const Breakdown& r = *model.Results();
     return {r.base.GetString(), r.iva.GetString(), r.re.GetString(), r.irpf.GetString()};
 }
 
-Qt::Key QtKey(CalculatorModel::Key key) {
-    switch (key) {
-        case CalculatorModel::Key::Tab:
-            return Qt::Key_Tab;
-        case CalculatorModel::Key::BackTab:
-            return Qt::Key_Backtab;
-        case CalculatorModel::Key::Up:
-            return Qt::Key_Up;
-        case CalculatorModel::Key::Down:
-            return Qt::Key_Down;
-        default:
-            return Qt::Key_Backspace;
-    }
+// Each of the model's keys as the window's toolkit and tmux name it.
+struct FaceKey {
+    CalculatorModel::Key key;
+    Qt::Key qt;
+    const char* tmux;
+};
+
+const FaceKey kFaceKeys[] = {
+    {CalculatorModel::Key::Tab, Qt::Key_Tab, "Tab"},
+    {CalculatorModel::Key::BackTab, Qt::Key_Backtab, "BTab"},
+    {CalculatorModel::Key::Up, Qt::Key_Up, "Up"},
+    {CalculatorModel::Key::Down, Qt::Key_Down, "Down"},
+    {CalculatorModel::Key::PageUp, Qt::Key_PageUp, "PPage"},
+    {CalculatorModel::Key::PageDown, Qt::Key_PageDown, "NPage"},
+    {CalculatorModel::Key::Home, Qt::Key_Home, "Home"},
+    {CalculatorModel::Key::End, Qt::Key_End, "End"},
+    {CalculatorModel::Key::Left, Qt::Key_Left, "Left"},
+    {CalculatorModel::Key::Right, Qt::Key_Right, "Right"},
+    {CalculatorModel::Key::Backspace, Qt::Key_Backspace, "BSpace"},
+};
+
+const FaceKey& Spelled(CalculatorModel::Key key) {
+    for (const FaceKey& k : kFaceKeys)
+        if (k.key == key) return k;
+    std::abort();  // a key the table above lacks: add it there
 }
 
 Results FromWindow(const char* keys) {
@@ -53,7 +66,7 @@ Results FromWindow(const char* keys) {
             else if (*token.key == CalculatorModel::Key::BackTab)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             else
-                QTest::keyClick(QApplication::focusWidget(), QtKey(*token.key));
+                QTest::keyClick(QApplication::focusWidget(), Spelled(*token.key).qt);
         }
         auto text = [&](int id) { return Control<QLineEdit>(dialog, id)->text(); };
         results = {text(IDC_BASE_AMOUNT), text(IDC_IVA_AMOUNT), text(IDC_RE_AMOUNT),
@@ -93,21 +106,6 @@ private:
     QString m_socket;
 };
 
-QString TmuxKey(CalculatorModel::Key key) {
-    switch (key) {
-        case CalculatorModel::Key::Tab:
-            return "Tab";
-        case CalculatorModel::Key::BackTab:
-            return "BTab";
-        case CalculatorModel::Key::Up:
-            return "Up";
-        case CalculatorModel::Key::Down:
-            return "Down";
-        default:
-            return "BSpace";
-    }
-}
-
 // The result on the row of a label: the last word before the frame's right edge.
 QString ResultOnRow(const QString& screen, const QString& label) {
     const QRegularExpression row(
@@ -124,15 +122,23 @@ Results FromTerminal(const char* keys, const Results& expected) {
     if (!tmux.WaitFor("TOTAL")) return {};
     for (const KeyToken& token : ParseKeys(keys)) {
         if (token.key)
-            tmux.Run({"send-keys", "-t", "faces", TmuxKey(*token.key)});
+            tmux.Run({"send-keys", "-t", "faces", Spelled(*token.key).tmux});
         else
             tmux.Run({"send-keys", "-t", "faces", "-l", QString::fromStdString(token.text)});
     }
-    // The keys are read in order: once the last result shows, all are in.
-    tmux.WaitFor(expected.irpf + " ");
-    const QString screen = tmux.Screen();
-    return {ResultOnRow(screen, "BASE"), ResultOnRow(screen, "+ IVA"), ResultOnRow(screen, "+ RE"),
-            ResultOnRow(screen, "- IRPF")};
+    // The form may still be reading keys: the screen is read until it shows
+    // the expected results, or for five seconds.
+    Results shown;
+    for (int i = 0; i < 200; ++i) {
+        const QString screen = tmux.Screen();
+        shown = {ResultOnRow(screen, "BASE"), ResultOnRow(screen, "+ IVA"),
+                 ResultOnRow(screen, "+ RE"), ResultOnRow(screen, "- IRPF")};
+        if (shown.base == expected.base && shown.iva == expected.iva && shown.re == expected.re &&
+            shown.irpf == expected.irpf)
+            break;
+        QTest::qWait(25);
+    }
+    return shown;
 }
 
 }  // namespace

@@ -265,6 +265,7 @@ TEST(LeerImporteEnPalabras, ReadsVariantsAndTheOlderTexts) {
         {"menos  cincuenta céntimos", -5000},
         {"Menos Cero Euros con Cinco Centimos", -500},
         {"cero Euros", 0},
+        {"  veinte  euros ", 200000},
         {"doscientos mil", 2000000000},
         {"mil\tdoscientos\u00a0euros\n", 12000000},
         {"un milllón millones de euros", 10000000000000000},
@@ -287,6 +288,12 @@ TEST(LeerImporteEnPalabras, ReadsVariantsAndTheOlderTexts) {
     const moneda::Unidades varias{{"dólar estadounidense", "dólares estadounidenses"},
                                   {"centavo", "centavos"}};
     EXPECT_EQ(LeerImporteEnPalabras("dos dólares estadounidenses", varias).valor.m_cur, 20000);
+    // The ready-made words named by a caller's own currency, and in other roles.
+    const moneda::Unidades copia = moneda::kEuros;
+    EXPECT_EQ(LeerImporteEnPalabras("veintiún euros con un céntimo", copia).valor.m_cur, 210100);
+    const moneda::Unidades cruzadas{{"peseta", "pesetas"}, {"euro", "euros"}};
+    EXPECT_EQ(LeerImporteEnPalabras("dos pesetas con tres euros", cruzadas).valor.m_cur, 20300);
+    EXPECT_FALSE(LeerImporteEnPalabras("dos euros con tres pesetas", cruzadas));
 }
 
 // One table of texts the reader refuses: the reason and the byte offset of
@@ -314,6 +321,8 @@ TEST(LeerEnPalabras, RefusesWithThePositionOfTheWord) {
         {"millones", false, E::fueraDeLugar, 0},
         {"un billón millones", false, E::fueraDeLugar, 11},
         {"un millón billones", false, E::fueraDeLugar, 11},
+        {"dos billones tres billones", false, E::fueraDeLugar, 18},
+        {"un trillón un trillón", true, E::fueraDeLugar, 15},
         {"cero uno", false, E::fueraDeLugar, 5},
         {"menos", false, E::incompleto, 5},
         {"menos menos uno", false, E::fueraDeLugar, 6},

@@ -1,6 +1,6 @@
-// The terminal form's layout of the dialog templates in cells, its rate
-// lists worked from the keyboard and its decoding of the bytes keys send; the
-// form itself is driven in tmux by terminal_check.sh.
+// The terminal form's layout of the dialog templates in cells and its
+// decoding of the bytes keys send; the form itself is driven in tmux by
+// terminal_check.sh.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -10,7 +10,6 @@
 #include "Curses.h"
 #include "KeyDecoder.h"
 #include "Layout.h"
-#include "RateList.h"
 #include "resource.h"
 
 namespace {
@@ -116,87 +115,38 @@ TEST(TerminalLayout, SeparatesControlsThatRoundIntoTheSameCells) {
         << "the group box encloses its label";
 }
 
-namespace {
-
-ControlTemplate Combo(DWORD style, std::vector<const char*> items) {
-    return {IDC_IVA,     ControlKind::ComboBox, "", 31, 73, 33, 56, style,
-            WS_EX_RIGHT, std::move(items)};
-}
-
-// Keys: "v" and "^" are the arrow keys, "<" is Backspace, anything else is typed.
-CString Work(RateList& list, const std::string& keys) {
-    for (char key : keys) {
-        if (key == 'v')
-            list.Step(+1);
-        else if (key == '^')
-            list.Step(-1);
-        else if (key == '<')
-            list.Erase();
-        else
-            list.Type(key);
-    }
-    return list.Text();
-}
-
-}  // namespace
-
-TEST(RateList, KeepsThePlatformsOrderForSortedLists) {
-    const RateList sorted(
-        Combo(CBS_DROPDOWNLIST | CBS_SORT, {"0", "4", "7", "16", "21", "5,2", "1,4"}));
-    std::vector<std::string> shown;
-    for (const CString& item : sorted.Items()) shown.push_back(item.GetString());
-    EXPECT_EQ(shown, (std::vector<std::string>{"0", "1,4", "16", "21", "4", "5,2", "7"}));
-    const RateList unsorted(Combo(CBS_DROPDOWNLIST, {"0", "4", "16"}));
-    EXPECT_EQ(unsorted.Items().back(), "16");
-}
-
-TEST(RateList, ArrowsAndTypingPickItemsOrTypeRates) {
+TEST(TerminalLayout, AFieldShowsTheStretchOfItsTextThatHoldsTheCursor) {
     struct Case {
-        DWORD style;
-        std::vector<const char*> items;
-        std::string keys;
         const char* text;
+        int width;
+        bool right;
+        int cursor;
+        const char* shown;
+        int cursorCol;
     };
-    const DWORD list = CBS_DROPDOWNLIST | CBS_SORT, edit = CBS_DROPDOWN | CBS_SORT;
-    const std::vector<const char*> iva = {"0", "4", "7", "16"};
-    const std::vector<const char*> re = {"0", "0,5", "1", "1,75", "4"};
+    // clang-format off
     const Case cases[] = {
-        {list, iva, "", ""},    // nothing selected at start
-        {list, iva, "v", "0"},  // the first item from none
-        {list, iva, "^", "0"},
-        {list, iva, "vv", "16"},      // in the list's order: 0, 16, 4, 7
-        {list, iva, "vvvvvvv", "7"},  // stops at the end
-        {list, iva, "vvv^^^^", "0"},  // and at the start
-        {list, iva, "16", "16"},      // "1" picks 16, "6" continues it
-        {list, iva, "7", "7"},
-        {list, iva, "164", "4"},  // "164" is no item: "4" starts
-                                  // afresh
-        {list, iva, "9", ""},     // no item starts with 9
-        {list, iva, "7<", "7"},   // nothing to erase in a list
-        {list, re, "1,", "1,75"},
-        {list, re, "1", "1"},
-        {list, re, "0,", "0,5"},
-        {edit, re, "5,2", "5,2"},  // a list with an edit field takes any rate
-        {edit, re, "21<", "2"},
-        {edit, re, "<<", ""},
-        {edit, re, "vv", "0,5"},
-        {edit, re, "9v", "0"},     // a typed text that is no item: the first
-        {edit, re, "1,75^", "1"},  // from a typed item, its neighbour
-        {edit, re, "v4", "4"},     // typing after a pick replaces the picked item
-        {edit, re, "vv<", ""},     // and so does erasing
-        {edit, re, "v4<5", "5"},   // after that, erasing takes one character
+        {"1210",      6, true,  4,  "  1210", 5},  // after a text at the right edge: its last cell
+        {"1210",      6, true,  0,  "  1210", 2},
+        {"1210",      6, false, 4,  "1210  ", 4},
+        {"123456789", 5, true,  -1, "<6789",  4},  // no cursor: the end
+        {"123456789", 5, true,  9,  "<6789",  4},
+        {"123456789", 5, true,  6,  "<6789",  2},
+        {"123456789", 5, true,  0,  "1234>",  0},  // before the end's stretch: from the start
+        {"123456789", 5, true,  2,  "1234>",  2},
+        {"123456789", 5, true,  3,  "<234>",  3},  // then scrolled, the cursor before the mark
+        {"123456789", 5, false, 4,  "<345>",  3},
+        {"123",       2, true,  0,  "<3",     0},  // too narrow for two marks: the end
+        {"123",       0, true,  0,  "",       0},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        RateList rates(Combo(c.style, c.items));
-        EXPECT_EQ(Work(rates, c.keys), c.text)
-            << "keys \"" << c.keys << "\", editable " << rates.Editable();
+        const FieldView view = ViewField(c.text, c.width, c.right, c.cursor, '<', '>');
+        EXPECT_STREQ(view.shown.GetString(), c.shown)
+            << c.text << " in " << c.width << ", cursor " << c.cursor;
+        EXPECT_EQ(view.cursorCol, c.cursorCol)
+            << c.text << " in " << c.width << ", cursor " << c.cursor;
     }
-}
-
-TEST(RateList, TypedRateHasALimit) {
-    RateList rates(Combo(CBS_DROPDOWN, {"0"}));
-    for (int i = 0; i < RateList::kMaxTyped + 10; ++i) rates.Type('9');
-    EXPECT_EQ(rates.Text().GetLength(), RateList::kMaxTyped);
 }
 
 // What a terminal sends, one key's bytes per chunk with a pause after each

@@ -1,7 +1,8 @@
 // moneda for JavaScript: Spanish amounts, words, dates and identifier checks,
 // and the Corvello calculator's breakdown, from the C++ library compiled to
 // WebAssembly. An ES module for Node (18 and later) and browsers; the module
-// is ready when the import resolves.
+// is ready when the import resolves. The package ships this file bundled
+// with what it imports, minified, as moneda.js (web/build).
 import crearModulo from './dist/moneda-core.mjs';
 import { bindModule, MonedaError } from './src/api.js';
 

@@ -1,6 +1,7 @@
 #include "nucleo.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
 #include <moneda/palabras.h>
+#include <moneda/utf8.h>
 
 namespace {
 
@@ -74,22 +76,40 @@ public:
         return true;
     }
 
-    // Text i as a whole decimal number of the caller's own writing ("-1234").
+    // Text i as a whole decimal number of the caller's own writing ("-1234"):
+    // an optional "-" and digits, in the range of 64 bits. Read by hand, as
+    // std::from_chars checks each step's overflow in 128-bit arithmetic, which
+    // wasm32 does in a library call.
     std::optional<std::int64_t> Entero(int i) {
         const std::string_view t = m_textos[i];
-        std::int64_t valor = 0;
-        const auto r = std::from_chars(t.data(), t.data() + t.size(), valor);
-        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) {
+        const bool negativo = !t.empty() && t[0] == '-';
+        std::string_view cifras = t.substr(negativo ? 1 : 0);
+        bool leido = !cifras.empty();
+        while (cifras.size() > 1 && cifras[0] == '0') cifras.remove_prefix(1);
+        std::uint64_t magnitud = 0;
+        leido = leido && cifras.size() <= 19;
+        for (std::size_t k = 0; leido && k < cifras.size(); ++k) {
+            const unsigned cifra = static_cast<unsigned char>(cifras[k]) - unsigned{'0'};
+            leido = cifra < 10;
+            magnitud = magnitud * 10 + cifra;  // 19 digits stay below 2^64
+        }
+        constexpr std::uint64_t kMaximo = std::uint64_t{INT64_MAX};
+        if (!leido || magnitud > kMaximo + (negativo ? 1 : 0)) {
             Fallar(estadoIlegible, i, 0, 0);
             return std::nullopt;
         }
-        return valor;
+        // Two's complement negation, exact for 2^63.
+        return negativo ? static_cast<std::int64_t>(0 - magnitud)
+                        : static_cast<std::int64_t>(magnitud);
     }
 
     // Text i as given, UTF-8.
     std::string_view Crudo(int i) const { return m_textos[i]; }
 
     void Escribir(const CString& texto) { TextoAUtf8(texto, m_salida); }
+    // The output, for the routines that append their UTF-8 (or ASCII) text
+    // to a string themselves, with no string of their own to allocate.
+    std::string& Salida() { return m_salida; }
     void EscribirAscii(std::string_view texto) { m_salida.append(texto); }
     void Separar() { m_salida.push_back('\t'); }
     void Valor(std::int32_t valor) { m_valor = valor; }
@@ -124,6 +144,31 @@ moneda::Caja CajaDe(std::int32_t b) {
     return b == 1   ? moneda::Caja::mayusculas
            : b == 2 ? moneda::Caja::primeraMayuscula
                     : moneda::Caja::minusculas;
+}
+
+bool EsComprobacion(std::int32_t operacion) {
+    return operacion == opValidarNIF || operacion == opValidarNIE || operacion == opValidarCIF ||
+           operacion == opValidarIBAN || operacion == opValidarNSS;
+}
+
+// A check's answer for a UTF-8 text, -1 when the operation is no check. A
+// character outside the code page is in no identifier: not valid. ASCII, the
+// usual text, is checked as it is, with no conversion.
+std::int32_t Comprobacion(std::int32_t operacion, std::string_view texto) {
+    switch (operacion) {
+        case opValidarNIF:
+            return moneda::utf8::ValidarNIF(texto);
+        case opValidarNIE:
+            return moneda::utf8::ValidarNIE(texto);
+        case opValidarCIF:
+            return moneda::utf8::ValidarCIF(texto);
+        case opValidarIBAN:
+            return moneda::utf8::ValidarIBAN(texto);
+        case opValidarNSS:
+            return moneda::utf8::ValidarSeguridadSocial(texto);
+        default:
+            return -1;
+    }
 }
 
 COleCurrency Importe(std::int64_t diezmilesimas) { return COleCurrency::FromCount(diezmilesimas); }
@@ -237,7 +282,7 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
             const COleCurrency importe = Importe(*n);
             switch (operacion) {
                 case opEscribirImporte:
-                    return fila.Escribir(MonedaATexto(importe));
+                    return MonedaATexto(importe, fila.Salida());  // ASCII
                 case opEscribirImporteEntero:
                     return fila.Escribir(MonedaATextoEntero(importe));
                 case opEurosAPesetas:
@@ -293,33 +338,26 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
         case opValidarNIF:
         case opValidarNIE:
         case opValidarNSS:
+            return fila.Valor(Comprobacion(operacion, fila.Crudo(0)));
         case opValidarIBAN:
         case opValidarCIF: {
+            if (b != 0) return fila.Valor(Comprobacion(operacion, fila.Crudo(0)));
             // A character outside the code page is in no identifier: not valid.
             if (!fila.Texto(0, t[0])) {
                 fila.Fallar(estadoCorrecto);
                 return fila.Valor(0);
             }
-            switch (operacion) {
-                case opValidarNIF:
-                    return fila.Valor(ValidarNIF(t[0]));
-                case opValidarNIE:
-                    return fila.Valor(ValidarNIE(t[0]));
-                case opValidarNSS:
-                    return fila.Valor(ValidarSeguridadSocial(t[0]));
-                case opValidarIBAN:
-                    fila.Valor(ValidarIBAN(t[0]));
-                    return fila.Escribir(FormatearIBAN(t[0]));
-                default: {
-                    fila.Valor(ValidarCIF(t[0]));
-                    // The entity of the first letter, past the separators the check drops.
-                    const CString limpio = EliminarCaracteres("-/_,. ", t[0]);
-                    const char letra = limpio.IsEmpty() ? '\0' : limpio[0];
-                    if (a != 0) return fila.Escribir(TipoEntidadCIF(letra));
-                    return fila.EscribirAscii(moneda::TipoEntidadCIFActual(
-                        Cp1252AUnicode(static_cast<unsigned char>(letra))));
-                }
+            if (operacion == opValidarIBAN) {
+                fila.Valor(ValidarIBAN(t[0]));
+                return fila.Escribir(FormatearIBAN(t[0]));
             }
+            fila.Valor(ValidarCIF(t[0]));
+            // The entity of the first letter, past the separators the check drops.
+            const CString limpio = EliminarCaracteres("-/_,. ", t[0]);
+            const char letra = limpio.IsEmpty() ? '\0' : limpio[0];
+            if (a != 0) return fila.Escribir(TipoEntidadCIF(letra));
+            return fila.EscribirAscii(
+                moneda::TipoEntidadCIFActual(Cp1252AUnicode(static_cast<unsigned char>(letra))));
         }
         case opValidarCCC: {
             for (int i = 0; i < 4; ++i)
@@ -351,7 +389,7 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
         case opModelo: {
             for (int i = 0; i < 4; ++i)
                 if (!fila.Texto(i, t[i])) return;
-            static CalculatorModel modelo(*AfxFindDialogTemplate(IDD_MAIN));
+            static CalculatorModel modelo(AfxGetResourceTable());
             for (int i = 0; i < 4; ++i)
                 modelo.SetText(static_cast<CalculatorModel::Field>(CalculatorModel::kTotal + i),
                                t[i]);
@@ -362,13 +400,13 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
         case opNumeroEnPalabras: {
             const auto n = fila.Entero(0);
             if (!n) return;
-            return fila.EscribirAscii(moneda::NumeroEnPalabras(*n, GeneroDe(a), CajaDe(b)));
+            return moneda::NumeroEnPalabras(*n, GeneroDe(a), CajaDe(b), fila.Salida());
         }
         case opImporteEnPalabras: {
             const auto n = fila.Entero(0);
             if (!n) return;
-            return fila.EscribirAscii(moneda::ImporteEnPalabras(
-                Importe(*n), a == 1 ? moneda::kPesetas : moneda::kEuros, CajaDe(b)));
+            return moneda::ImporteEnPalabras(
+                Importe(*n), a == 1 ? moneda::kPesetas : moneda::kEuros, CajaDe(b), fila.Salida());
         }
         case opFechaEnPalabras: {
             const auto fecha = Fecha(fila);
@@ -442,6 +480,12 @@ std::int32_t moneda_aridad(std::int32_t operacion) {
     }
 }
 
+std::int32_t moneda_comprobar(std::int32_t operacion, std::uint32_t largo) {
+    const Almacen& d = Datos();
+    if (largo > d.entrada.size()) return -1;
+    return Comprobacion(operacion, std::string_view(d.entrada.data(), largo));
+}
+
 std::int32_t moneda_ejecutar(std::int32_t operacion, std::int32_t filas, std::int32_t a,
                              std::int32_t b) {
     Almacen& d = Datos();
@@ -454,6 +498,23 @@ std::int32_t moneda_ejecutar(std::int32_t operacion, std::int32_t filas, std::in
     d.detalles.assign(3 * n, 0);
     std::int32_t correctas = 0;
     std::size_t desde = 0;
+    if (b != 0 && EsComprobacion(operacion)) {
+        // Checks asked for their values alone go the short way, each row
+        // answered as the loop below answers it.
+        for (std::size_t fila = 0; fila < n; ++fila) {
+            const std::int32_t largo = fila < d.largos.size() ? d.largos[fila] : -1;
+            if (largo < 0 || desde + static_cast<std::size_t>(largo) > d.entrada.size()) {
+                d.estados[fila] = estadoOperacion;
+                continue;
+            }
+            d.valores[fila] = Comprobacion(
+                operacion, {d.entrada.data() + desde, static_cast<std::size_t>(largo)});
+            desde += static_cast<std::size_t>(largo);
+            ++correctas;
+        }
+        d.Publicar();
+        return correctas;
+    }
     std::string_view textos[4];
     for (std::size_t fila = 0; fila < n; ++fila) {
         Fila respuesta(textos, d.salida);

@@ -55,7 +55,8 @@ enum OperacionNucleo : std::int32_t {
     // No text: parameter a is the month.
     opMesEnMayusculas = 19,
     opNumeroDeMes = 20,
-    // Checks: value 1 or 0.
+    // Checks: value 1 or 0. With parameter b other than 0 a check writes no
+    // text (the CIF's entity type, the IBAN's printed form): the value alone.
     opValidarNIF = 21,
     opValidarNIE = 22,
     // The text also names the entity type of the first letter, in today's
@@ -133,4 +134,9 @@ std::int32_t moneda_ejecutar(std::int32_t operacion, std::int32_t filas, std::in
                              std::int32_t b);
 // How many texts a row of the operation takes; -1 for no such operation.
 std::int32_t moneda_aridad(std::int32_t operacion);
+// The check `operacion` (opValidarNIF, NIE, CIF, IBAN, NSS) of the one text
+// of `largo` bytes at the start of the input area, the path a form takes on
+// every keystroke: 1 valid, 0 not, with nothing written to the output areas;
+// -1 for any other operation or a length past the area.
+std::int32_t moneda_comprobar(std::int32_t operacion, std::uint32_t largo);
 }

@@ -19,7 +19,7 @@ HINSTANCE Answer(std::intptr_t value) { return reinterpret_cast<HINSTANCE>(value
 // An address with a scheme ("https:", "mailto:") as it is; anything else is
 // a file, relative to `directory` when one is given.
 QUrl TargetUrl(const QString& target, const char* directory) {
-    const QUrl url(target);
+    QUrl url(target);  // not const, so that returning it moves it
     if (url.isValid() && url.scheme().size() > 1) return url;
     const QDir base = directory && *directory ? QDir(ToUnicode(directory)) : QDir::current();
     return QUrl::fromLocalFile(base.absoluteFilePath(target));

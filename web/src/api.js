@@ -173,7 +173,9 @@ export function bindModule(modulo) {
     modulo._moneda_preparar(0, 0);
     modulo._moneda_ejecutar(0, 0, 0, 0);
     modulo._moneda_areas();
+    modulo._moneda_comprobar(0, 0);
     const ejecutar = modulo._moneda_ejecutar;
+    const comprobar = modulo._moneda_comprobar;
     const preparar = modulo._moneda_preparar;
     const areasPtr = modulo._moneda_areas() >>> 2;
     const encoder = new TextEncoder();
@@ -243,19 +245,44 @@ export function bindModule(modulo) {
         return decoder.decode(u8.subarray(at, at + n));
     }
 
-    // Runs `op` on rows of `arity` texts each (`texts` holds them row after
-    // row); calls answer(row, state, value, text) for each, text read only
-    // when `withText`.
-    function run(op, arity, texts, rows, a, b, withText, answer) {
-        let bytes = 0;
-        for (let i = 0; i < texts.length; ++i) bytes += texts[i].length;
-        room(3 * bytes, texts.length);
-        let at = 0;
-        for (let i = 0; i < texts.length; ++i) {
-            const n = put(texts[i], at);
-            i32[largos + i] = n;
-            at += n;
+    // Writes the texts (strings) one after another into the input area, and
+    // their byte lengths into the length table; `units`, when known, is the
+    // texts' total length. Each goes in by itself: one
+    // encodeInto of their concatenation would first flatten every text built
+    // by concatenation, which costs more than the copy.
+    function putAll(texts, units = -1) {
+        const n = texts.length;
+        if (units < 0) {
+            units = 0;
+            for (let i = 0; i < n; ++i) units += texts[i].length;
         }
+        room(3 * units, n);
+        // The usual short ASCII text is copied here, with the views in locals.
+        const bytes = u8;
+        const lengths = i32;
+        let at = 0;
+        for (let i = 0; i < n; ++i) {
+            const text = texts[i];
+            const length = text.length;
+            let k = 0;
+            if (length <= 64) {
+                const base = entrada + at;
+                for (; k < length; ++k) {
+                    const c = text.charCodeAt(k);
+                    if (c >= 0x80) break;
+                    bytes[base + k] = c;
+                }
+            }
+            if (k !== length) k = put(text, at);
+            lengths[largos + i] = k;
+            at += k;
+        }
+    }
+
+    // Runs `op` on rows of texts (`texts` holds them row after row); calls
+    // answer(row, state, value, text) for each, text read only when `withText`.
+    function run(op, texts, rows, a, b, withText, answer) {
+        putAll(texts);
         ejecutar(op, rows, a, b);
         views();
         const salida = u32[areasPtr + 4];
@@ -263,19 +290,44 @@ export function bindModule(modulo) {
         const estados = u32[areasPtr + 6] >>> 2;
         const valores = u32[areasPtr + 7] >>> 2;
         const detalles = u32[areasPtr + 8] >>> 2;
+        // A batch's answers are decoded in one go and cut by their offsets:
+        // a byte offset is a string index while every byte is ASCII, and
+        // past the first that is not, each answer's UTF-16 length is counted
+        // from its bytes (one unit for each byte that starts a character, two
+        // for a four-byte one).
+        let all = null;
+        let ascii = true;
+        if (withText && rows > 1) {
+            let total = 0;
+            for (let row = 0; row < rows; ++row) total += i32[largosSalida + row];
+            all = decoder.decode(u8.subarray(salida, salida + total));
+            ascii = all.length === total;
+        }
         let out = salida;
+        let index = 0;
         for (let row = 0; row < rows; ++row) {
             const n = i32[largosSalida + row];
             const state = i32[estados + row];
             if (state !== 0) {
                 const d = detalles + 3 * row;
                 answer(row, state, [i32[d], i32[d + 1], i32[d + 2]], null);
+            } else if (!withText) {
+                answer(row, 0, i32[valores + row], null);
+            } else if (all === null) {
+                answer(row, 0, i32[valores + row], read(out, n));
             } else {
-                answer(row, 0, i32[valores + row], withText ? read(out, n) : null);
+                let units = n;
+                if (!ascii)
+                    for (let k = out; k < out + n; ++k) {
+                        const c = u8[k];
+                        if ((c & 0xc0) === 0x80) --units;
+                        else if (c >= 0xf0) ++units;
+                    }
+                answer(row, 0, i32[valores + row], all.substring(index, index + units));
+                index += units;
             }
             out += n;
         }
-        void arity;
     }
 
     // The UTF-16 index of a byte offset in the text's UTF-8.
@@ -316,20 +368,40 @@ export function bindModule(modulo) {
         return new MonedaError(message, { reason, argument, position, index, character });
     }
 
-    // A check of one text, the path a form's every keystroke takes: no
-    // answer text, and no error (a text outside the code page is not valid).
+    // A check of one text, the path a form's every keystroke takes: the
+    // answer is the call's own result, with no output area read and no error
+    // (a text outside the code page is not valid).
     function check(op, text) {
         room(3 * text.length, 1);
-        i32[largos] = put(text, 0);
-        ejecutar(op, 1, 0, 0);
+        return comprobar(op, put(text, 0)) === 1;
+    }
+
+    // Checks of many texts, one crossing: the values alone, no texts.
+    function checkMany(op, items) {
+        if (!Array.isArray(items)) throw new TypeError('se espera un Array');
+        const n = items.length;
+        let units = 0;
+        for (let i = 0; i < n; ++i) {
+            const text = items[i];
+            if (typeof text !== 'string') {
+                units = -1;
+                break;
+            }
+            units += text.length;
+        }
+        putAll(units < 0 ? Array.from(items, String) : items, units);
+        ejecutar(op, n, 0, 1);
         views();
-        return i32[u32[areasPtr + 7] >>> 2] === 1;
+        const valores = u32[areasPtr + 7] >>> 2;
+        const out = new Array(n);
+        for (let i = 0; i < n; ++i) out[i] = i32[valores + i] === 1;
+        return out;
     }
 
     // One row; throws its error.
     function one(op, texts, a, b, kind) {
         let result;
-        run(op, texts.length, texts, 1, a, b, true, (row, state, value, text) => {
+        run(op, texts, 1, a, b, true, (row, state, value, text) => {
             result = state === 0 ? { value, text } : failure(state, value, texts, kind);
         });
         if (result instanceof Error) throw result;
@@ -342,14 +414,18 @@ export function bindModule(modulo) {
     function many(op, items, rowTexts, a, b, kind, shape, withText = true) {
         if (!Array.isArray(items)) throw new TypeError('se espera un Array');
         const texts = [];
-        let arity = 0;
+        let arity = 1;
         for (const item of items) {
             const row = rowTexts(item);
-            arity = row.length;
-            for (const t of row) texts.push(t);
+            if (typeof row === 'string') {
+                texts.push(row);
+            } else {
+                arity = row.length;
+                for (const t of row) texts.push(t);
+            }
         }
         const out = new Array(items.length);
-        run(op, arity, texts, items.length, a, b, withText, (row, state, value, text) => {
+        run(op, texts, items.length, a, b, withText, (row, state, value, text) => {
             out[row] =
                 state === 0
                     ? shape(value, text)
@@ -388,7 +464,7 @@ export function bindModule(modulo) {
         // the tests that hold the module against the native library.
         rawCall(op, texts, a = 0, b = 0) {
             let result;
-            run(op, texts.length, texts, 1, a, b, true, (row, state, value, text) => {
+            run(op, texts, 1, a, b, true, (row, state, value, text) => {
                 result = state === 0 ? { state, value, details: [0, 0, 0], text } : { state, value: 0, details: value, text: '' };
             });
             return result;
@@ -417,7 +493,7 @@ export function bindModule(modulo) {
         calculatorFields(total, iva, re, irpf) {
             let result;
             const texts = [String(total), String(iva), String(re), String(irpf)];
-            run(OP.modelo, 4, texts, 1, 0, 0, true, (row, state, value, text) => {
+            run(OP.modelo, texts, 1, 0, 0, true, (row, state, value, text) => {
                 result = state === 0 ? { ...breakdownFields(text, NAMES4, false), outOfRange: value === 1 } : null;
             });
             return result;
@@ -435,7 +511,7 @@ export function bindModule(modulo) {
             return countCents(BigInt(one(OP.leerImporte, [amountText(text, 'importe')], 0, 0, 'importe').text));
         },
         readAmountMany(texts) {
-            return many(OP.leerImporte, texts, (t) => [amountText(t, 'importe')], 0, 0, 'importe', (_, text) => countCents(BigInt(text)));
+            return many(OP.leerImporte, texts, (t) => amountText(t, 'importe'), 0, 0, 'importe', (_, text) => countCents(BigInt(text)));
         },
         readCents(text) {
             return BigInt(one(OP.leerImporteCentimos, [amountText(text, 'importe')], 0, 0, 'importe').text);
@@ -444,7 +520,7 @@ export function bindModule(modulo) {
             return one(OP.escribirImporte, [countOf(amount, 'importe')], 0, 0, 'importe').text;
         },
         formatAmountMany(amounts) {
-            return many(OP.escribirImporte, amounts, (c) => [(BigInt(c) * 100n).toString()], 0, 0, 'importe', (_, t) => t);
+            return many(OP.escribirImporte, amounts, (c) => (BigInt(c) * 100n).toString(), 0, 0, 'importe', (_, t) => t);
         },
         formatAmountUnits(amount) {
             return one(OP.escribirImporteEntero, [countOf(amount, 'importe')], 0, 0, 'importe').text;
@@ -473,7 +549,7 @@ export function bindModule(modulo) {
         },
         numberInWordsMany(values, options = {}) {
             const [op, a, b] = numberWords(options);
-            return many(op, values, (v) => [integerText(v, 'número')], a, b, 'entero', (_, t) => t);
+            return many(op, values, (v) => integerText(v, 'número'), a, b, 'entero', (_, t) => t);
         },
         amountInWords(amount, options = {}) {
             const [op, a, b] = amountWords(options);
@@ -481,7 +557,7 @@ export function bindModule(modulo) {
         },
         amountInWordsMany(amounts, options = {}) {
             const [op, a, b] = amountWords(options);
-            return many(op, amounts, (x) => [typeof x === 'bigint' ? (x * 100n).toString() : countOf(x, 'importe')],
+            return many(op, amounts, (x) => (typeof x === 'bigint' ? (x * 100n).toString() : countOf(x, 'importe')),
                 a, b, 'importe', (_, t) => t);
         },
         readAmountInWords(text) {
@@ -538,15 +614,15 @@ export function bindModule(modulo) {
         nifLetter: (t) => one(OP.letraNIF, [String(t)], 0, 0, '').text,
         nieLetter: (t) => one(OP.letraNIE, [String(t)], 0, 0, '').text,
 
-        isValidNifMany: (ts) => many(OP.validarNIF, ts, (t) => [String(t)], 0, 0, '', (v) => v === 1, false),
-        isValidNieMany: (ts) => many(OP.validarNIE, ts, (t) => [String(t)], 0, 0, '', (v) => v === 1, false),
-        isValidCifMany: (ts) => many(OP.validarCIF, ts, (t) => [String(t)], 0, 0, '', (v) => v === 1, false),
-        isValidNssMany: (ts) => many(OP.validarNSS, ts, (t) => [String(t)], 0, 0, '', (v) => v === 1, false),
-        isValidIbanMany: (ts) => many(OP.validarIBAN, ts, (t) => [String(t)], 0, 0, '', (v) => v === 1, false),
+        isValidNifMany: (ts) => checkMany(OP.validarNIF, ts),
+        isValidNieMany: (ts) => checkMany(OP.validarNIE, ts),
+        isValidCifMany: (ts) => checkMany(OP.validarCIF, ts),
+        isValidNssMany: (ts) => checkMany(OP.validarNSS, ts),
+        isValidIbanMany: (ts) => checkMany(OP.validarIBAN, ts),
         isValidCccMany: (cs) => many(OP.validarCCC, cs, cccParts, 0, 0, '', (v) => v === 1, false),
-        checkCifMany: (ts) => many(OP.validarCIF, ts, (t) => [String(t)], 0, 0, '', (v, text) => ({ valid: v === 1, entityType: text })),
-        checkIbanMany: (ts) => many(OP.validarIBAN, ts, (t) => [String(t)], 0, 0, '', (v, text) => ({ valid: v === 1, printed: text })),
-        formatIbanMany: (ts) => many(OP.formatearIBAN, ts, (t) => [String(t)], 0, 0, '', (_, text) => text),
+        checkCifMany: (ts) => many(OP.validarCIF, ts, (t) => String(t), 0, 0, '', (v, text) => ({ valid: v === 1, entityType: text })),
+        checkIbanMany: (ts) => many(OP.validarIBAN, ts, (t) => String(t), 0, 0, '', (v, text) => ({ valid: v === 1, printed: text })),
+        formatIbanMany: (ts) => many(OP.formatearIBAN, ts, (t) => String(t), 0, 0, '', (_, text) => text),
     };
     return api;
 }

@@ -9,7 +9,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-import moneda, { MonedaError } from '../index.js';
+// The package as it ships: index.js and what it imports, bundled and minified.
+import moneda, { MonedaError } from '../moneda.js';
 
 const nativo =
     process.env.MONEDA_WEB_NATIVO ??
@@ -159,6 +160,9 @@ test('identifiers', () => {
     const rows = [];
     for (const t of ['12345678Z', 'K1234567L', 'X1234567A', 'A58818501', 'B-1234567.4', '281234567840', '', 'ñ', '₹'])
         for (const op of [21, 22, 23, 26, 27, 28]) rows.push([op, 0, 0, t]);
+    // The checks' value-only form (parameter b) answers as the full one, with no text.
+    for (const t of ['12345678Z', 'A58818501', 'A58818502', 'ES9121000418450200051332', '281234567840', 'ñ', '₹', ''])
+        for (const op of [21, 22, 23, 25, 26]) rows.push([op, 0, 1, t]);
     for (const t of ['B1234567', 'S1234567', 'x', '']) rows.push([23, 1, 0, t]);
     for (const t of ['ES9121000418450200051332', 'es91 2100 0418 4502 0005 1332', 'GB82WEST12345698765432', 'DE00'])
         rows.push([25, 0, 0, t], [31, 0, 0, t]);
@@ -168,8 +172,33 @@ test('identifiers', () => {
 });
 
 test('a batch answers each item as a single call does, failed items in place', () => {
-    const nifs = ['12345678Z', 'X1234567L', 'nope', 'Y1234567X', '00000000T', '₹'];
-    assert.deepEqual(moneda.isValidNifMany(nifs), nifs.map(moneda.isValidNif));
+    // The checks' single and batch paths are separate crossings: both must
+    // agree with the answers written out, junk included.
+    const junk = ['', 'ñ', '₹', '\uD800', '\0', 'x'.repeat(5000), 'ES91 2100 0418 4502 0005 1332'.repeat(3)];
+    const checks = [
+        ['isValidNif', ['12345678Z', 'X1234567L', 'nope', 'Y1234567X', '00000000T', ' 1234-5678 z']],
+        ['isValidNie', ['X1234567L', 'X1234567A', '12345678Z']],
+        ['isValidCif', ['A58818501', 'A58818502', 'A-5881850.1', 'ñ58818501']],
+        ['isValidIban', ['ES91 2100 0418 4502 0005 1332', 'es9121000418450200051332', 'GB82WEST12345698765432',
+            'ES91 2100 0418 4502 0005 1333']],
+        ['isValidNss', ['281234567840', '281234567841']],
+    ];
+    for (const [fn, valid] of checks) {
+        const inputs = [...valid, ...junk];
+        const expected = inputs.map((t) => moneda.rawCall({ isValidNif: 21, isValidNie: 22, isValidCif: 23,
+            isValidIban: 25, isValidNss: 26 }[fn], [t]).value === 1);
+        assert.deepEqual(inputs.map((t) => moneda[fn](t)), expected, fn);
+        assert.deepEqual(moneda[`${fn}Many`](inputs), expected, `${fn}Many`);
+    }
+    // Items that are not strings are read as String() reads them, holes included.
+    const odd = [12345678, null, undefined, , 'X1234567L', { toString: () => '12345678Z' }, 0, 1, 2, 3];
+    assert.deepEqual(moneda.isValidNifMany(odd), Array.from(odd, (t) => moneda.isValidNif(String(t))));
+    // Answers with and without accents side by side: the batch decodes its
+    // answers in one go and cuts them by their offsets.
+    const numbers = [1, 16, 21, 22, 26, 1000000, -21, 7, 1234567];
+    assert.deepEqual(moneda.numberInWordsMany(numbers), numbers.map((n) => moneda.numberInWords(n)));
+    const cifs = ['A58818501', 'B00000000', 'Q2826000H', 'x', '₹'];
+    assert.deepEqual(moneda.checkCifMany(cifs), cifs.map((t) => moneda.checkCif(t)));
     const amounts = ['1.234,56', 'abc', '116.50'];
     const read = moneda.readAmountMany(amounts);
     assert.equal(read[0], 123456n);
@@ -191,5 +220,16 @@ test('errors carry the reason and the position the UTF-8 face reports', () => {
     assert.throws(() => moneda.dateInWords('2021-02-30'), { reason: 'ilegible' });
     assert.throws(() => moneda.breakdown('9'.repeat(30), { iva: 16 }), { reason: 'ilegible' });
     assert.throws(() => moneda.formatAmount(1.5), TypeError);
+    // The module's own reading of whole numbers: digits after an optional "-", within 64 bits.
+    const integers = [
+        ['9223372036854775807', 2n ** 63n - 1n], ['-9223372036854775808', -(2n ** 63n)],
+        ['000000000000000000000012', 12n], ['-0', 0n], ['9223372036854775808', null], ['-9223372036854775809', null],
+        ['99999999999999999999', null], ['+5', null], ['-', null], ['', null], ['1a', null], [' 1', null],
+    ];
+    for (const [text, value] of integers) {
+        const r = moneda.rawCall(15, [text], 1, 0);
+        if (value === null) assert.deepEqual([r.state, r.text], [3, ''], text);
+        else assert.deepEqual([r.state, r.text], [0, moneda.rawCall(15, [String(value)], 1, 0).text], text);
+    }
     sameAsNative([[4, 0, 0, 'é ₹'], [1, 1, 0, '116', '16', 'x', '0'], [16, 0, 0, '2021-02-30']]);
 });

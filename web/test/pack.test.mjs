@@ -17,8 +17,8 @@ test('npm pack, install into a scratch project, use', () => {
         npm(['pack', '--pack-destination', scratch], web);
         const tarball = readdirSync(scratch).find((f) => f.endsWith('.tgz'));
         const listing = execFileSync('tar', ['tzf', join(scratch, tarball)], { encoding: 'utf8' }).split('\n').sort();
-        assert.deepEqual(listing.filter(Boolean), ['package/dist/moneda-core.mjs', 'package/dist/moneda-core.wasm',
-            'package/index.d.ts', 'package/index.js', 'package/package.json', 'package/src/api.js']);
+        assert.deepEqual(listing.filter(Boolean), ['package/dist/moneda-core.wasm', 'package/index.d.ts',
+            'package/moneda.js', 'package/package.json']);
         const project = join(scratch, 'app');
         execFileSync('mkdir', [project]);
         writeFileSync(join(project, 'package.json'), '{"name":"app","version":"1.0.0","type":"module","private":true}');

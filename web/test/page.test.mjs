@@ -24,6 +24,7 @@ function windowFields(total, iva, re, irpf) {
 }
 
 let server;
+let serving = true;  // false: the host is gone, every request fails
 let base;
 let browser;
 let profile;
@@ -31,6 +32,10 @@ let profile;
 before(async () => {
     const types = { '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
     server = createServer((req, res) => {
+        if (!serving) {
+            req.socket.destroy();
+            return;
+        }
         const path = join(pageDir, decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/\/$/, '/index.html'));
         if (!path.startsWith(pageDir) || !existsSync(path)) {
             res.writeHead(404).end();
@@ -177,4 +182,24 @@ test('phone width, dark scheme, and the single file from file://', async () => {
     await typeInto(local, 'iva', '16');
     assert.deepEqual(await readFields(local), ['100,00', '16,00', '0,00', '0,00']);
     await local.close();
+});
+
+test('once loaded, the page works offline from its service worker', async () => {
+    const page = await open(base, 360);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The worker claims the page once active; from then on it serves it.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    serving = false;
+    await page.setOfflineMode(true);
+    try {
+        await page.reload();
+        await page.waitForSelector('html[data-ready]');
+        await typeInto(page, 'iva', '21');
+        await typeInto(page, 'total', '121');
+        assert.equal((await readFields(page))[0], '100,00');
+        assert.deepEqual(page.errors, []);
+    } finally {
+        serving = true;
+        await page.close();
+    }
 });
