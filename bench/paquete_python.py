@@ -165,9 +165,18 @@ def main():
         # Words against num2words.
         ours = per_element(lambda xs: moneda.numero_en_letras(xs), numbers)
         theirs = per_element(loop(lambda n: num2words.num2words(n, lang="es")), numbers[:THEIRS // 10])
-        blocks = per_element(lambda xs: [moneda.numero_en_letras(xs[i:i + 10_000])
-                                         for i in range(0, len(xs), 10_000)], numbers)
+        def in_blocks(xs):
+            for i in range(0, len(xs), 10_000):
+                moneda.numero_en_letras(xs[i:i + 10_000])  # each block's answers let go
+
+        blocks = per_element(in_blocks, numbers)
+        # The floor of a batch's answers: Python making as many new str of
+        # the same lengths, none of them let go before the end.
+        words = moneda.numero_en_letras(numbers)
+        fresh = per_element(lambda ws: [w[1:] for w in ws], words)
+        del words
         add("numero_en_letras batch of 10^6, ns/number", ours)
+        add("Python alone making 10^6 such str, ns/number", fresh)
         add("numero_en_letras in batches of 10^4, ns/number", blocks)
         add("num2words, ns/number", theirs)
         add("words speed-up over num2words, batch of 10^6", theirs / ours)
