@@ -9,8 +9,9 @@ inputs, the measurements interleaved within each round.
   - batch: es.nif, es.cif and iban is_valid on a list of 10^6 texts, per
     element, against python-stdnum's is_valid per element (on the first
     2 x 10^4); goal: at least 100 x;
-  - words: numero_en_letras on a list of 10^6 numbers against num2words
-    (lang "es") per number (on the first 2 x 10^3); goal: at least 100 x;
+  - words: numero_en_letras on a list of 10^6 numbers, and on the same
+    numbers in lists of 10^4, against num2words (lang "es") per number (on
+    the first 2 x 10^3); goal: at least 100 x;
   - memory: nif.is_valid fed 10^3 to 10^7 texts in chunks of 10^4; the
     growth of the resident set over the run; goal: flat.
 
@@ -143,6 +144,8 @@ def main():
         rows.setdefault(name, []).append(value)
 
     scalar_inputs = inputs["nif"][:100_000]
+    # NumPy is imported by the first batch; that is no cost per element.
+    nif.is_valid(scalar_inputs[:10])
     for round_ in range(args.rounds):
         # Single calls against the C++ routine they wrap.
         cpp = moneda._moneda.nif._ns_por_elemento(scalar_inputs, 3)
@@ -162,9 +165,22 @@ def main():
         # Words against num2words.
         ours = per_element(lambda xs: moneda.numero_en_letras(xs), numbers)
         theirs = per_element(loop(lambda n: num2words.num2words(n, lang="es")), numbers[:THEIRS // 10])
-        add("numero_en_letras batch, ns/number", ours)
+        def in_blocks(xs):
+            for i in range(0, len(xs), 10_000):
+                moneda.numero_en_letras(xs[i:i + 10_000])  # each block's answers let go
+
+        blocks = per_element(in_blocks, numbers)
+        # The floor of a batch's answers: Python making as many new str of
+        # the same lengths, none of them let go before the end.
+        words = moneda.numero_en_letras(numbers)
+        fresh = per_element(lambda ws: [w[1:] for w in ws], words)
+        del words
+        add("numero_en_letras batch of 10^6, ns/number", ours)
+        add("Python alone making 10^6 such str, ns/number", fresh)
+        add("numero_en_letras in batches of 10^4, ns/number", blocks)
         add("num2words, ns/number", theirs)
-        add("words speed-up over num2words", theirs / ours)
+        add("words speed-up over num2words, batch of 10^6", theirs / ours)
+        add("words speed-up over num2words, batches of 10^4", theirs / blocks)
         print(f"round {round_ + 1} of {args.rounds} done", flush=True)
 
     # Memory, once: the resident set is no noisy measure.

@@ -187,10 +187,18 @@ struct Compacto {
     char operator[](std::size_t i) const { return caracteres[i]; }
 };
 
-// What every check sees: the text without any separator.
+// What every check sees: the text without any separator. The count is kept
+// in a local: a char written through the array may alias any object, so a
+// count kept in the struct would be reloaded from memory after every byte.
 Compacto Compactar(std::string_view texto) {
     Compacto limpio;
-    CopiarSin(kConjuntoSeparadores, texto, limpio);
+    std::size_t largo = 0;
+    for (char c : texto) {
+        if (kConjuntoSeparadores.Contiene(c)) continue;
+        if (largo < Compacto::kCapacidad) limpio.caracteres[largo] = c;
+        ++largo;
+    }
+    limpio.largo = largo;
     return limpio;
 }
 

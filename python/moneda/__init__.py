@@ -51,14 +51,14 @@ def desglose(total, iva=21, re=0, irpf=0, *, base=False, cuadrar=False):
     (DesgloseDeBase). cuadrar=True: the base in cents whose amounts add up to
     the total exactly, or the nearest, with the miss (DesgloseCuadrado).
     Raises ValueError when a result is out of range or a rate unreadable,
-    TypeError for a binary float.
+    TypeError for a binary float. A sequence of totals (the same rates for
+    all) gives a list, with None for a total that gives no breakdown.
     """
     partes = _moneda._desglose(total, iva, re, irpf, base, cuadrar)
-    if base:
-        return DesgloseDeBase(*partes)
-    if cuadrar:
-        return DesgloseCuadrado(*partes)
-    return Desglose(*partes)
+    forma = DesgloseDeBase if base else DesgloseCuadrado if cuadrar else Desglose
+    if isinstance(partes, list):
+        return [None if p is None else forma._make(p) for p in partes]
+    return forma._make(partes)
 
 
 __all__ = [

@@ -33,8 +33,13 @@ class DesgloseCuadrado(NamedTuple):
     irpf: Decimal
     descuadre: Decimal
 
+@overload
 def desglose(total: Importe, iva: Tipo = 21, re: Tipo = 0, irpf: Tipo = 0, *, base: bool = False,
              cuadrar: bool = False) -> Union[Desglose, DesgloseDeBase, DesgloseCuadrado]: ...
+@overload
+def desglose(total: Sequence[object], iva: Tipo = 21, re: Tipo = 0, irpf: Tipo = 0, *,
+             base: bool = False, cuadrar: bool = False
+             ) -> List[Optional[Union[Desglose, DesgloseDeBase, DesgloseCuadrado]]]: ...
 
 @overload
 def texto_a_moneda(texto: str) -> Decimal: ...

@@ -2,17 +2,22 @@
 // command line use: the calculator's own figures, or (base) the amounts of a
 // base, or (cuadrar) the base in cents whose amounts add up to the total.
 // Amounts go in as importes.h takes them, rates as Decimal, int or text
-// ("21", "5,2"); everything comes back as Decimal. The moneda package wraps
-// the tuple in a named one.
+// ("21", "5,2"); everything comes back as Decimal. A batch of totals (with
+// the same rates) gives a list, None for a total that gives no breakdown.
+// The moneda package wraps each tuple in a named one.
 #include <pybind11/pybind11.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Breakdown.h"
 #include "Readers.h"
 #include "RoundedBreakdown.h"
 #include "importes.h"
+#include "lotes.h"
 #include "registro.h"
 #include <moneda/Codepage1252.h>
 #include <moneda/moneda.h>
@@ -63,31 +68,80 @@ CString Tipo(py::handle tipo, const char* nombre, bool retencion = false) {
     return *leido;
 }
 
-py::object Importe(const CString& texto) {
-    if (texto.View() == kOutOfRangeText) throw py::value_error("fuera de rango");
-    return importes::Decimal(TextoAMoneda(texto));
-}
-
-py::tuple Desglose(py::handle total, py::handle iva, py::handle re, py::handle irpf, bool base,
-                   bool cuadrar) {
-    if (base && cuadrar) throw py::value_error("base y cuadrar no van juntos");
-    const CString importe =
-        PyUnicode_Check(total.ptr()) ? DeUtf8(total) : TextoExacto(importes::Importe(total));
-    const CString tipos[3] = {Tipo(iva, "iva"), Tipo(re, "re"), Tipo(irpf, "irpf", true)};
+// The amounts of one breakdown as texts: base, iva, re, irpf and (base) the
+// total or (cuadrar) the miss; nothing where no breakdown comes out. Needs
+// no GIL.
+std::optional<std::vector<CString>> Calcular(const CString& importe,
+                                             const std::array<CString, 3>& tipos, bool base,
+                                             bool cuadrar) {
+    std::vector<CString> partes;
     if (base) {
         const auto b = ComputeFromBase(importe, tipos[0], tipos[1], tipos[2]);
-        if (!b) throw py::value_error("fuera de rango o tipo ilegible");
-        return py::make_tuple(Importe(b->base), Importe(b->iva), Importe(b->re), Importe(b->irpf),
-                              Importe(b->total));
-    }
-    if (cuadrar) {
+        if (!b) return std::nullopt;
+        partes = {b->base, b->iva, b->re, b->irpf, b->total};
+    } else if (cuadrar) {
         const auto b = ComputeBalanced(importe, tipos[0], tipos[1], tipos[2]);
-        if (!b) throw py::value_error("fuera de rango o tipo ilegible");
-        return py::make_tuple(Importe(b->base), Importe(b->iva), Importe(b->re), Importe(b->irpf),
-                              Importe(b->miss));
+        if (!b) return std::nullopt;
+        partes = {b->base, b->iva, b->re, b->irpf, b->miss};
+    } else {
+        const Breakdown b = ComputeBreakdown(importe, tipos[0], tipos[1], tipos[2]);
+        partes = {b.base, b.iva, b.re, b.irpf};
     }
-    const Breakdown b = ComputeBreakdown(importe, tipos[0], tipos[1], tipos[2]);
-    return py::make_tuple(Importe(b.base), Importe(b.iva), Importe(b.re), Importe(b.irpf));
+    for (const CString& parte : partes)
+        if (parte.View() == kOutOfRangeText) return std::nullopt;
+    return partes;
+}
+
+py::tuple Tupla(const std::vector<CString>& partes) {
+    py::tuple tupla(partes.size());
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        tupla[i] = importes::Decimal(TextoAMoneda(partes[i]));
+    return tupla;
+}
+
+CString Total(py::handle total) {
+    return PyUnicode_Check(total.ptr()) ? DeUtf8(total) : TextoExacto(importes::Importe(total));
+}
+
+// A total of a batch, or nothing where a single call would refuse it.
+std::optional<CString> TotalDeElemento(py::handle total) {
+    try {
+        return Total(total);
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_ValueError) && !e.matches(PyExc_TypeError)) throw;
+    } catch (const py::builtin_exception&) {
+    }
+    return std::nullopt;
+}
+
+// One breakdown, or (a batch of totals, the same rates) a list of them with
+// None for each total that gives none; the loop runs without the GIL.
+py::object Desglose(py::handle total, py::handle iva, py::handle re, py::handle irpf, bool base,
+                    bool cuadrar) {
+    if (base && cuadrar) throw py::value_error("base y cuadrar no van juntos");
+    const auto tipos = [&] {
+        return std::array<CString, 3>{Tipo(iva, "iva"), Tipo(re, "re"), Tipo(irpf, "irpf", true)};
+    };
+    if (!lotes::EsLote(total)) {
+        const CString importe = Total(total);
+        const auto partes = Calcular(importe, tipos(), base, cuadrar);
+        if (!partes) throw py::value_error("fuera de rango o tipo ilegible");
+        return Tupla(*partes);
+    }
+    const std::array<CString, 3> comunes = tipos();
+    std::vector<std::optional<CString>> totales;
+    for (py::handle elemento : lotes::Elementos(total))
+        totales.push_back(TotalDeElemento(elemento));
+    std::vector<std::optional<std::vector<CString>>> desgloses(totales.size());
+    {
+        py::gil_scoped_release sinGil;
+        for (std::size_t i = 0; i < totales.size(); ++i)
+            if (totales[i]) desgloses[i] = Calcular(*totales[i], comunes, base, cuadrar);
+    }
+    py::list respuestas(desgloses.size());
+    for (std::size_t i = 0; i < desgloses.size(); ++i)
+        respuestas[i] = desgloses[i] ? py::object(Tupla(*desgloses[i])) : py::none();
+    return respuestas;
 }
 
 }  // namespace

@@ -21,32 +21,22 @@ namespace {
 template <typename Escritor>
 py::object EscribirImportes(py::handle valor, Escritor escribir) {
     if (!lotes::EsLote(valor)) return lotes::Texto(escribir(importes::Importe(valor)));
-    const py::tuple elementos = lotes::Elementos(valor);
-    std::vector<std::optional<COleCurrency>> entradas;
-    entradas.reserve(elementos.size());
-    for (py::handle elemento : elementos) entradas.push_back(importes::ImporteDeElemento(elemento));
-    return lotes::Escribir(entradas, [&](COleCurrency importe, std::string& salida) {
-        salida += escribir(importe);
-        return true;
-    });
+    return lotes::Escribir(valor, importes::ImporteDeElemento,
+                           [&](COleCurrency importe, std::string& salida) {
+                               salida += escribir(importe);
+                               return true;
+                           });
 }
 
 py::object LeerImportes(py::handle valor) {
     if (!lotes::EsLote(valor)) return importes::Decimal(importes::Importe(valor));
-    const lotes::Textos textos(valor);
-    std::vector<std::optional<COleCurrency>> leidos(textos.size());
-    {
-        py::gil_scoped_release sinGil;
-        for (std::size_t i = 0; i < textos.size(); ++i) {
-            if (!textos[i]) continue;
-            const auto leido = moneda::utf8::TextoAMoneda(*textos[i]);
-            if (leido) leidos[i] = leido.valor;
-        }
-    }
-    py::list respuestas(textos.size());
-    for (std::size_t i = 0; i < textos.size(); ++i)
-        respuestas[i] = leidos[i] ? importes::Decimal(*leidos[i]) : py::none();
-    return respuestas;
+    return lotes::Leer(
+        valor,
+        [](std::string_view texto) {
+            const auto leido = moneda::utf8::TextoAMoneda(texto);
+            return leido ? std::optional(leido.valor) : std::nullopt;
+        },
+        importes::Decimal);
 }
 
 }  // namespace

@@ -32,15 +32,12 @@ py::object EscribirFechas(py::handle valor, Escritor escribir) {
             throw py::value_error("fecha antes del año 100, fuera del calendario de la biblioteca");
         return lotes::Texto(escribir(*fecha));
     }
-    const py::tuple elementos = lotes::Elementos(valor);
-    std::vector<std::optional<COleDateTime>> entradas;
-    entradas.reserve(elementos.size());
-    for (py::handle elemento : elementos) {
+    const auto leer = [](py::handle elemento) {
         auto fecha = Fecha(elemento);
         if (fecha && fecha->GetStatus() != COleDateTime::valid) fecha.reset();
-        entradas.push_back(fecha);
-    }
-    return lotes::Escribir(entradas, [&](const COleDateTime& fecha, std::string& salida) {
+        return fecha;
+    };
+    return lotes::Escribir(valor, leer, [&](const COleDateTime& fecha, std::string& salida) {
         salida += escribir(fecha);
         return true;
     });

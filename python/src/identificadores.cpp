@@ -51,18 +51,42 @@ bool EsBlancoPython(char c) {
 
 char MayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// An ASCII text without the separators, in capitals, stripped.
-std::string Compactar(std::string_view texto, std::string_view separadores, bool sinES) {
-    std::string c;
-    c.reserve(texto.size());
-    for (char ch : texto)
-        if (separadores.find(ch) == std::string_view::npos) c.push_back(MayusculaAscii(ch));
-    std::size_t inicio = 0, fin = c.size();
-    while (inicio < fin && EsBlancoPython(c[inicio])) ++inicio;
+// A set of separators, each looked up in one step.
+class Separadores {
+public:
+    constexpr explicit Separadores(std::string_view separadores) : m_texto(separadores) {
+        for (char c : separadores) m_es[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool Es(char c) const { return m_es[static_cast<unsigned char>(c)]; }
+    constexpr std::string_view Texto() const { return m_texto; }
+
+private:
+    std::string_view m_texto;
+    std::array<bool, 256> m_es{};
+};
+
+// The compact form of an ASCII text (separators removed, ASCII capitals,
+// stripped as str.strip() strips, "ES" in front dropped when sinES), written
+// into buffer, which only grows, and viewed there.
+std::string_view Compactar(std::string_view texto, const Separadores& quitar, bool sinES,
+                           std::string& buffer) {
+    if (buffer.size() < texto.size()) buffer.resize(texto.size());
+    char* const c = buffer.data();
+    std::size_t fin = 0;
+    for (char ch : texto) {
+        c[fin] = MayusculaAscii(ch);
+        fin += !quitar.Es(ch);
+    }
+    std::size_t inicio = 0;
     while (fin > inicio && EsBlancoPython(c[fin - 1])) --fin;
-    c = c.substr(inicio, fin - inicio);
-    if (sinES && c.starts_with("ES")) c.erase(0, 2);
-    return c;
+    while (inicio < fin && EsBlancoPython(c[inicio])) ++inicio;
+    if (sinES && fin - inicio >= 2 && c[inicio] == 'E' && c[inicio + 1] == 'S') inicio += 2;
+    return {c + inicio, fin - inicio};
+}
+
+std::string Compactar(std::string_view texto, std::string_view separadores, bool sinES) {
+    std::string buffer;
+    return std::string(Compactar(texto, Separadores(separadores), sinES, buffer));
 }
 
 // python-stdnum's isdigits: one ASCII digit or more, nothing else.
@@ -78,7 +102,12 @@ std::string_view Interior(std::string_view c) {
     return c.size() >= 2 ? c.substr(1, c.size() - 2) : std::string_view();
 }
 
-bool En(char c, std::string_view conjunto) { return conjunto.find(c) != std::string_view::npos; }
+// The sets are a few letters: a plain loop costs less than a call to memchr.
+bool En(char c, std::string_view conjunto) {
+    for (char miembro : conjunto)
+        if (miembro == c) return true;
+    return false;
+}
 
 // ---- The checks, on a compact text ------------------------------------------
 
@@ -102,9 +131,11 @@ Motivo CIF(std::string_view c) {
     if (!En(c[0], kLetrasCIF)) return Motivo::kFormato;
     // python-stdnum takes either form of the control after any of its entity
     // letters; in the library, "Q" is one whose control takes either form.
-    std::string q(c);
+    std::array<char, 9> q;
+    std::copy(c.begin(), c.end(), q.begin());
     q[0] = 'Q';
-    return ValidarCIF(CString(q)) ? Motivo::kValido : Motivo::kControl;
+    return ValidarCIF(CString(std::string_view(q.data(), q.size()))) ? Motivo::kValido
+                                                                     : Motivo::kControl;
 }
 
 Motivo NIF(std::string_view c) {
@@ -142,7 +173,7 @@ Motivo NSS(std::string_view c) {
 struct Identificador {
     const char* modulo;
     const char* descripcion;  // the module's one-line contract
-    std::string_view separadores;
+    Separadores separadores;
     bool sinES;
     Motivo (*comprobar)(std::string_view compacto);
 };
@@ -151,37 +182,30 @@ struct Identificador {
 constexpr std::string_view kSeparadoresBiblioteca = "-/_,. ";
 
 constexpr std::array<Identificador, 7> kIdentificadores{{
-    {"dni", "DNI: eight digits and the DNI letter of their number (\"54362315K\").", " -", false,
-     DNI},
-    {"nie", "NIE: X, Y or Z, seven digits, the DNI letter of all eight (\"X2482300W\").", " -",
-     false, NIE},
-    {"cif", "CIF: entity letter, seven digits, control digit or letter (\"B58378431\").", " -",
-     false, CIF},
-    {"nif", "NIF: a DNI, a K/L/M number, a NIE or a CIF; \"ES\" in front is dropped.", " -", true,
-     NIF},
-    {"ccc", "CCC: EEEE OOOO DD NNNNNNNNNN, twenty digits with two control digits.", " -", false,
-     CCC},
+    {"dni", "DNI: eight digits and the DNI letter of their number (\"54362315K\").",
+     Separadores(" -"), false, DNI},
+    {"nie", "NIE: X, Y or Z, seven digits, the DNI letter of all eight (\"X2482300W\").",
+     Separadores(" -"), false, NIE},
+    {"cif", "CIF: entity letter, seven digits, control digit or letter (\"B58378431\").",
+     Separadores(" -"), false, CIF},
+    {"nif", "NIF: a DNI, a K/L/M number, a NIE or a CIF; \"ES\" in front is dropped.",
+     Separadores(" -"), true, NIF},
+    {"ccc", "CCC: EEEE OOOO DD NNNNNNNNNN, twenty digits with two control digits.",
+     Separadores(" -"), false, CCC},
     {"iban", "IBAN: country, check digits and account; its length, mod 97, and a Spanish CCC.",
-     " -.", false, IBAN},
+     Separadores(" -."), false, IBAN},
     {"nss",
      "Social Security number: 11 or 12 digits, the last two the rest of the body mod 97 "
      "(\"28 1234567 42\").",
-     kSeparadoresBiblioteca, false, NSS},
+     Separadores(kSeparadoresBiblioteca), false, NSS},
 }};
 
-// The compact form of one value: an ASCII text here; any other text through
-// Python's own str methods, as python-stdnum does (without its Unicode
-// folding); nothing for a value that is not a text.
-std::optional<std::string> CompactoDe(py::handle valor, const Identificador& id) {
-    if (!PyUnicode_Check(valor.ptr())) return std::nullopt;
-    if (PyUnicode_IS_ASCII(valor.ptr())) {
-        Py_ssize_t largo = 0;
-        const char* bytes = PyUnicode_AsUTF8AndSize(valor.ptr(), &largo);
-        return Compactar(std::string_view(bytes, static_cast<std::size_t>(largo)), id.separadores,
-                         id.sinES);
-    }
+// The compact form of a text not all in ASCII, through Python's own str
+// methods, as python-stdnum does (without its Unicode folding); nothing for
+// a text without UTF-8 (a lone surrogate). Needs the GIL.
+std::optional<std::string> CompactoPorPython(py::handle valor, const Identificador& id) {
     py::str texto = py::reinterpret_borrow<py::str>(valor);
-    for (char separador : id.separadores)
+    for (char separador : id.separadores.Texto())
         texto = texto.attr("replace")(std::string(1, separador), "");
     texto = texto.attr("upper")().attr("strip")();
     const auto utf8 = lotes::Utf8(texto);
@@ -191,10 +215,26 @@ std::optional<std::string> CompactoDe(py::handle valor, const Identificador& id)
     return c;
 }
 
+// The compact form of one value, in buffer: nothing for a value that is not
+// a text (or has no UTF-8).
+std::optional<std::string_view> CompactoDe(py::handle valor, const Identificador& id,
+                                           std::string& buffer) {
+    PyObject* o = valor.ptr();
+    if (!PyUnicode_Check(o)) return std::nullopt;
+    if (PyUnicode_IS_COMPACT_ASCII(o))
+        return Compactar(std::string_view(static_cast<const char*>(PyUnicode_DATA(o)),
+                                          static_cast<std::size_t>(PyUnicode_GET_LENGTH(o))),
+                         id.separadores, id.sinES, buffer);
+    auto compacto = CompactoPorPython(valor, id);
+    if (!compacto) return std::nullopt;
+    buffer = std::move(*compacto);
+    return buffer;
+}
+
 // The check of a compact form. A character beyond ASCII fits no layout, yet
 // counts as one character, as in Python: each stands as one DEL, which no
 // rule takes for a digit, a letter or a separator.
-Motivo Comprobar(const std::string& c, const Identificador& id) {
+Motivo Comprobar(std::string_view c, const Identificador& id) {
     for (unsigned char ch : c) {
         if (ch < 0x80) continue;
         std::string uno;
@@ -230,96 +270,119 @@ py::handle Excepcion(Motivo motivo) {
     throw py::error_already_set();
 }
 
-// The elements of a batch, read with the GIL held: an ASCII text as a view
-// of its bytes, compacted later without the GIL; any other text compacted
-// now, through Python; nothing for a value that is not a text.
-struct Lote {
-    py::tuple elementos;  // keeps the viewed texts alive
-    std::vector<std::string_view> ascii;
-    std::vector<std::optional<std::string>> compactos;
+[[noreturn]] void NoEsTexto() {
+    throw py::type_error("se espera un texto o una secuencia de textos");
+}
 
-    Lote(py::handle lote, const Identificador& id)
-        : elementos(lotes::Elementos(lote)), ascii(elementos.size()), compactos(elementos.size()) {
-        for (std::size_t i = 0; i < elementos.size(); ++i) {
-            const py::handle e = elementos[i];
-            if (PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr()))
-                ascii[i] = *lotes::Utf8(e);
-            else
-                compactos[i] = CompactoDe(e, id);
+// The texts of a batch, read with the GIL held: an ASCII text as it is, to
+// be compacted without the GIL; any other text compacted then, through Python.
+lotes::Textos TextosDe(py::handle lote, const Identificador& id) {
+    return lotes::Textos(lote, [&id](py::handle texto) { return CompactoPorPython(texto, id); });
+}
+
+// hacer(i, reason, compact form) for each element of a block, in order,
+// without the GIL; a non-text is kFormato with an empty form.
+template <typename Hacer>
+void Recorrer(const lotes::Textos& textos, const Identificador& id, Hacer hacer) {
+    std::string buffer;
+    for (std::size_t i = 0; i < textos.bloque(); ++i) {
+        switch (textos.clase(i)) {
+            case lotes::Textos::Clase::kNinguno:
+                hacer(i, Motivo::kFormato, std::string_view());
+                break;
+            case lotes::Textos::Clase::kAscii: {
+                const std::string_view c =
+                    Compactar(textos.bytes(i), id.separadores, id.sinES, buffer);
+                hacer(i, Comprobar(c, id), c);
+                break;
+            }
+            case lotes::Textos::Clase::kOtro:
+                hacer(i, Comprobar(textos.bytes(i), id), textos.bytes(i));
+                break;
         }
     }
-    bool EsAscii(std::size_t i) const {
-        const py::handle e = elementos[i];
-        return PyUnicode_Check(e.ptr()) && PyUnicode_IS_ASCII(e.ptr());
-    }
-};
-
-// The compact forms and the reasons of a batch, worked out without the GIL.
-std::vector<Motivo> Motivos(Lote& lote, const Identificador& id) {
-    std::vector<char> esAscii(lote.compactos.size());
-    for (std::size_t i = 0; i < esAscii.size(); ++i) esAscii[i] = lote.EsAscii(i);
-    std::vector<Motivo> motivos(lote.compactos.size(), Motivo::kFormato);
-    py::gil_scoped_release sinGil;
-    for (std::size_t i = 0; i < motivos.size(); ++i) {
-        if (esAscii[i]) lote.compactos[i] = Compactar(lote.ascii[i], id.separadores, id.sinES);
-        if (lote.compactos[i]) motivos[i] = Comprobar(*lote.compactos[i], id);
-    }
-    return motivos;
 }
 
 py::object EsValido(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        const auto c = CompactoDe(valor, id);
-        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
+        std::string buffer;
+        const auto c = CompactoDe(valor, id, buffer);
+        if (!c) NoEsTexto();
         return py::bool_(Comprobar(*c, id) == Motivo::kValido);
     }
-    Lote lote(valor, id);
-    const std::vector<Motivo> motivos = Motivos(lote, id);
+    lotes::Textos textos = TextosDe(valor, id);
     lotes::PrepararNumPy();
-    py::array_t<bool> respuestas(static_cast<py::ssize_t>(motivos.size()));
-    bool* salida = respuestas.mutable_data();
-    for (std::size_t i = 0; i < motivos.size(); ++i) salida[i] = motivos[i] == Motivo::kValido;
+    py::array_t<bool> respuestas(static_cast<py::ssize_t>(textos.size()));
+    bool* const salida = respuestas.mutable_data();
+    lotes::PorBloques(
+        textos,
+        [&](std::size_t desde, const lotes::Textos& bloque) {
+            Recorrer(bloque, id, [&](std::size_t i, Motivo motivo, std::string_view) {
+                salida[desde + i] = motivo == Motivo::kValido;
+            });
+        },
+        [](std::size_t, lotes::Textos&) {});
     return respuestas;
 }
 
 py::object Validar(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        const auto c = CompactoDe(valor, id);
-        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
+        std::string buffer;
+        const auto c = CompactoDe(valor, id, buffer);
+        if (!c) NoEsTexto();
         const Motivo motivo = Comprobar(*c, id);
         if (motivo != Motivo::kValido) Lanzar(motivo);
         return lotes::Texto(*c);
     }
-    Lote lote(valor, id);
-    const std::vector<Motivo> motivos = Motivos(lote, id);
-    const auto& compactos = lote.compactos;
-    py::list valores(compactos.size()), errores(compactos.size());
-    for (std::size_t i = 0; i < compactos.size(); ++i) {
-        const bool valido = motivos[i] == Motivo::kValido;
-        valores[i] = valido ? py::object(lotes::Texto(*compactos[i])) : py::none();
-        errores[i] =
-            valido ? py::none() : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
-    }
-    return py::handle(moduloExcepciones).attr("Resultados")(valores, errores);
+    lotes::Textos textos = TextosDe(valor, id);
+    py::list validos(textos.size()), errores(textos.size());
+    lotes::Salidas salidas;
+    std::vector<Motivo> motivos;
+    lotes::PorBloques(
+        textos,
+        [&](std::size_t, const lotes::Textos& bloque) {
+            motivos.clear();
+            Recorrer(bloque, id, [&](std::size_t, Motivo motivo, std::string_view c) {
+                motivos.push_back(motivo);
+                motivo == Motivo::kValido ? salidas.Anadir(c) : salidas.Cerrar(false);
+            });
+        },
+        [&](std::size_t desde, lotes::Textos&) {
+            salidas.Volcar(validos, desde);
+            for (std::size_t i = 0; i < motivos.size(); ++i)
+                errores[desde + i] =
+                    motivos[i] == Motivo::kValido
+                        ? py::none()
+                        : py::reinterpret_borrow<py::object>(Excepcion(motivos[i]));
+        });
+    return py::handle(moduloExcepciones).attr("Resultados")(validos, errores);
 }
 
 py::object Compact(py::handle valor, const Identificador& id) {
     if (!lotes::EsLote(valor)) {
-        const auto c = CompactoDe(valor, id);
-        if (!c) throw py::type_error("se espera un texto o una secuencia de textos");
+        std::string buffer;
+        const auto c = CompactoDe(valor, id, buffer);
+        if (!c) NoEsTexto();
         return lotes::Texto(*c);
     }
-    Lote lote(valor, id);
-    Motivos(lote, id);
-    const auto& compactos = lote.compactos;
-    py::list respuestas(compactos.size());
-    for (std::size_t i = 0; i < compactos.size(); ++i)
-        respuestas[i] = compactos[i] ? py::object(lotes::Texto(*compactos[i])) : py::none();
-    return respuestas;
+    lotes::Textos textos = TextosDe(valor, id);
+    py::list compactos(textos.size());
+    lotes::Salidas salidas;
+    lotes::PorBloques(
+        textos,
+        [&](std::size_t, const lotes::Textos& bloque) {
+            Recorrer(bloque, id, [&](std::size_t i, Motivo, std::string_view c) {
+                bloque.clase(i) == lotes::Textos::Clase::kNinguno ? salidas.Cerrar(false)
+                                                                  : salidas.Anadir(c);
+            });
+        },
+        [&](std::size_t desde, lotes::Textos&) { salidas.Volcar(compactos, desde); });
+    return compactos;
 }
 
-// The C++ routine a call of is_valid wraps, timed with nothing of Python
-// around it: the floor a single call is measured against.
+// The C++ work a single call of is_valid wraps (compact form and rule),
+// timed with nothing of Python around it: the floor a single call is
+// measured against.
 double NsPorElemento(py::handle textos, int vueltas, const Identificador& id) {
     std::vector<std::string> copias;
     for (py::handle t : lotes::Elementos(textos)) copias.push_back(t.cast<std::string>());
@@ -329,14 +392,86 @@ double NsPorElemento(py::handle textos, int vueltas, const Identificador& id) {
     std::size_t validos = 0;
     for (int v = 0; v < vueltas; ++v) {
         const auto inicio = std::chrono::steady_clock::now();
-        for (const std::string& t : copias)
-            validos += Comprobar(Compactar(t, id.separadores, id.sinES), id) == Motivo::kValido;
+        for (const std::string& t : copias) {
+            std::string buffer;
+            validos +=
+                Comprobar(Compactar(t, id.separadores, id.sinES, buffer), id) == Motivo::kValido;
+        }
         const std::chrono::duration<double, std::nano> pasado =
             std::chrono::steady_clock::now() - inicio;
         mejor = std::min(mejor, pasado.count() / static_cast<double>(copias.size()));
     }
     // The count is used, so the loop is not optimised away.
     return validos == static_cast<std::size_t>(-1) ? 0.0 : mejor;
+}
+
+// ---- Single calls -------------------------------------------------------------
+
+// is_valid, validate and compact are called once per element in Python
+// loops, so they are plain CPython functions taking their argument by the
+// vectorcall protocol: pybind11's dispatcher would cost more than the check.
+// The Identificador travels as the function's `self`, in a capsule.
+
+using Rutina = py::object (*)(py::handle, const Identificador&);
+
+// The one argument `number`, by position or by name; nullptr with
+// TypeError set otherwise.
+PyObject* Numero(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    const Py_ssize_t nombrados = kwnames ? PyTuple_GET_SIZE(kwnames) : 0;
+    if (nargs == 1 && nombrados == 0) return args[0];
+    if (nargs == 0 && nombrados == 1 &&
+        PyUnicode_CompareWithASCIIString(PyTuple_GET_ITEM(kwnames, 0), "number") == 0)
+        return args[0];
+    PyErr_SetString(PyExc_TypeError, "se espera un argumento, number");
+    return nullptr;
+}
+
+template <Rutina rutina>
+PyObject* Llamar(PyObject* capsula, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    PyObject* numero = Numero(args, nargs, kwnames);
+    if (!numero) return nullptr;
+    const auto* id = static_cast<const Identificador*>(PyCapsule_GetPointer(capsula, nullptr));
+    try {
+        return rutina(numero, *id).release().ptr();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (const py::builtin_exception& e) {
+        e.set_error();
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
+
+template <Rutina rutina>
+PyCFunction Funcion() {
+    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&Llamar<rutina>));
+}
+
+PyMethodDef kLlamadas[] = {
+    {"is_valid", Funcion<EsValido>(), METH_FASTCALL | METH_KEYWORDS,
+     "is_valid(number)\n--\n\n"
+     "True when the number is valid; a batch gives a NumPy array of bool."},
+    {"validate", Funcion<Validar>(), METH_FASTCALL | METH_KEYWORDS,
+     "validate(number)\n--\n\n"
+     "The compact form of a valid number, or InvalidLength, InvalidFormat or "
+     "InvalidChecksum; a batch gives Resultados, None and its reason for each bad element."},
+    {"compact", Funcion<Compact>(), METH_FASTCALL | METH_KEYWORDS,
+     "compact(number)\n--\n\nThe number without separators, in capitals, stripped."},
+};
+
+void DefinirLlamadas(py::module_& sub, const Identificador& id) {
+    const py::object capsula = py::reinterpret_steal<py::object>(
+        PyCapsule_New(const_cast<Identificador*>(&id), nullptr, nullptr));
+    if (!capsula) throw py::error_already_set();
+    const py::object modulo = sub.attr("__name__");
+    for (PyMethodDef& llamada : kLlamadas) {
+        PyObject* funcion = PyCFunction_NewEx(&llamada, capsula.ptr(), modulo.ptr());
+        if (!funcion) throw py::error_already_set();
+        sub.attr(llamada.ml_name) = py::reinterpret_steal<py::object>(funcion);
+    }
 }
 
 // ---- Control characters -------------------------------------------------------
@@ -389,29 +524,57 @@ std::string DigitosNSS(const std::string& cuerpo) {
     throw py::value_error("sin control");
 }
 
+// The IBAN's two check digits for its country and account (those in the
+// number are ignored): ISO 7064 mod 97-10 over the account, the country and
+// "00", each letter as 10 to 35, the characters counted as Python counts
+// them. As in python-stdnum, the length is not checked; a character other
+// than an ASCII letter or digit is InvalidFormat.
+std::string DigitosIBAN(py::handle numero) {
+    static_assert(std::string_view(kIdentificadores[5].modulo) == "iban");
+    const Identificador& iban = kIdentificadores[5];
+    std::string buffer;
+    const auto c = CompactoDe(numero, iban, buffer);
+    if (!c) NoEsTexto();
+    std::vector<std::string_view> caracteres;
+    for (std::size_t i = 0; i < c->size();) {
+        std::size_t largo = 1;
+        while (i + largo < c->size() && ((*c)[i + largo] & 0xC0) == 0x80) ++largo;
+        caracteres.push_back(c->substr(i, largo));
+        i += largo;
+    }
+    std::vector<std::string_view> orden(
+        caracteres.begin() + std::min<std::size_t>(caracteres.size(), 4), caracteres.end());
+    orden.insert(orden.end(), caracteres.begin(),
+                 caracteres.begin() + std::min<std::size_t>(caracteres.size(), 2));
+    orden.insert(orden.end(), {"0", "0"});
+    int resto = 0;
+    for (std::string_view caracter : orden) {
+        const char ch = caracter.size() == 1 ? caracter[0] : '\0';
+        if (ch >= '0' && ch <= '9')
+            resto = (resto * 10 + (ch - '0')) % 97;
+        else if (ch >= 'A' && ch <= 'Z')
+            resto = (resto * 100 + (ch - 'A' + 10)) % 97;
+        else
+            Lanzar(Motivo::kFormato);
+    }
+    const int digitos = 98 - resto;
+    return {static_cast<char>('0' + digitos / 10), static_cast<char>('0' + digitos % 10)};
+}
+
 }  // namespace
 
 void RegistrarIdentificadores(py::module_& m) {
     moduloExcepciones = py::module_::import("moneda.exceptions").release().ptr();
     for (const Identificador& id : kIdentificadores) {
         py::module_ sub = m.def_submodule(id.modulo, id.descripcion);
+        DefinirLlamadas(sub, id);
         const Identificador* p = &id;
-        sub.def(
-            "is_valid", [p](py::handle numero) { return EsValido(numero, *p); }, py::arg("number"),
-            "True when the number is valid; a batch gives a NumPy array of bool.");
-        sub.def(
-            "validate", [p](py::handle numero) { return Validar(numero, *p); }, py::arg("number"),
-            "The compact form of a valid number, or InvalidLength, InvalidFormat or "
-            "InvalidChecksum; a batch gives Resultados, None and its reason for each bad element.");
         sub.def(
             "_ns_por_elemento",
             [p](py::handle textos, int vueltas) { return NsPorElemento(textos, vueltas, *p); },
             py::arg("textos"), py::arg("vueltas"),
             "For the benchmark: nanoseconds per element of the C++ check alone (compact form "
             "and rule), the texts already in memory, best of `vueltas` passes.");
-        sub.def(
-            "compact", [p](py::handle numero) { return Compact(numero, *p); }, py::arg("number"),
-            "The number without separators, in capitals, stripped.");
     }
     m.attr("dni").cast<py::module_>().def("calc_check_digit", &LetraDNI, py::arg("number"),
                                           "The DNI letter of a number of up to nine digits.");
@@ -426,6 +589,9 @@ void RegistrarIdentificadores(py::module_& m) {
     m.attr("nss").cast<py::module_>().def(
         "calc_check_digits", &DigitosNSS, py::arg("number"),
         "The two control digits of a Social Security body of nine or ten digits.");
+    m.attr("iban").cast<py::module_>().def(
+        "calc_check_digits", &DigitosIBAN, py::arg("number"),
+        "The two check digits of an IBAN's country and account (its own are ignored).");
     m.attr("cif").cast<py::module_>().def(
         "tipo_entidad",
         [](const std::string& numero, bool legado) {

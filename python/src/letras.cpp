@@ -88,8 +88,10 @@ py::object NumerosEnLetras(py::handle numero, const std::string& generoNombre,
     const moneda::Caja caja = palabras::Caja(cajaNombre);
     const int generoAntiguo = palabras::GeneroAntiguo(genero), caso = palabras::CasoAntiguo(caja);
     const auto escribir = [&](long long n, std::string& salida) {
-        salida += legado ? moneda::utf8::NumeroALetras(n, generoAntiguo, caso)
-                         : moneda::NumeroEnPalabras(n, genero, caja);
+        if (legado)
+            salida += moneda::utf8::NumeroALetras(n, generoAntiguo, caso);
+        else
+            moneda::NumeroEnPalabras(n, genero, caja, salida);
         return true;
     };
     if (!lotes::EsLote(numero)) {
@@ -97,11 +99,7 @@ py::object NumerosEnLetras(py::handle numero, const std::string& generoNombre,
         escribir(EnteroOError(numero), texto);
         return lotes::Texto(texto);
     }
-    const py::tuple elementos = lotes::Elementos(numero);
-    std::vector<std::optional<long long>> entradas;
-    entradas.reserve(elementos.size());
-    for (py::handle elemento : elementos) entradas.push_back(Entero(elemento));
-    return lotes::Escribir(entradas, escribir);
+    return lotes::Escribir(numero, Entero, escribir);
 }
 
 py::object ImportesEnLetras(py::handle importe, const std::string& unidadesNombre,
@@ -122,11 +120,7 @@ py::object ImportesEnLetras(py::handle importe, const std::string& unidadesNombr
         escribir(importes::Importe(importe), texto);
         return lotes::Texto(texto);
     }
-    const py::tuple elementos = lotes::Elementos(importe);
-    std::vector<std::optional<COleCurrency>> entradas;
-    entradas.reserve(elementos.size());
-    for (py::handle elemento : elementos) entradas.push_back(importes::ImporteDeElemento(elemento));
-    return lotes::Escribir(entradas, escribir);
+    return lotes::Escribir(importe, importes::ImporteDeElemento, escribir);
 }
 
 py::object LeerImportesEnLetras(py::handle texto, const std::string& unidadesNombre) {
@@ -140,20 +134,13 @@ py::object LeerImportesEnLetras(py::handle texto, const std::string& unidadesNom
                                   " en la posición " + std::to_string(leido.posicion));
         return importes::Decimal(leido.valor);
     }
-    const lotes::Textos textos(texto);
-    std::vector<std::optional<COleCurrency>> leidos(textos.size());
-    {
-        py::gil_scoped_release sinGil;
-        for (std::size_t i = 0; i < textos.size(); ++i) {
-            if (!textos[i]) continue;
-            const auto leido = moneda::LeerImporteEnPalabras(*textos[i], unidades);
-            if (leido) leidos[i] = leido.valor;
-        }
-    }
-    py::list respuestas(textos.size());
-    for (std::size_t i = 0; i < textos.size(); ++i)
-        respuestas[i] = leidos[i] ? importes::Decimal(*leidos[i]) : py::none();
-    return respuestas;
+    return lotes::Leer(
+        texto,
+        [&](std::string_view t) {
+            const auto leido = moneda::LeerImporteEnPalabras(t, unidades);
+            return leido ? std::optional(leido.valor) : std::nullopt;
+        },
+        importes::Decimal);
 }
 
 }  // namespace

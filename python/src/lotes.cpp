@@ -1,5 +1,6 @@
 #include "lotes.h"
 
+#include <cstring>
 #include <mutex>
 
 namespace lotes {
@@ -10,13 +11,29 @@ bool EsLote(py::handle valor) {
 }
 
 py::tuple Elementos(py::handle lote) {
+    if (PyTuple_Check(lote.ptr())) return py::reinterpret_borrow<py::tuple>(lote);
     py::object secuencia = py::reinterpret_borrow<py::object>(lote);
     // NumPy arrays and pandas Series give plain Python values through tolist().
-    if (!PyList_Check(lote.ptr()) && !PyTuple_Check(lote.ptr()) && py::hasattr(lote, "tolist"))
+    if (!PyList_Check(lote.ptr()) && py::hasattr(lote, "tolist"))
         secuencia = secuencia.attr("tolist")();
     PyObject* tupla = PySequence_Tuple(secuencia.ptr());
     if (!tupla) throw py::error_already_set();
     return py::reinterpret_steal<py::tuple>(tupla);
+}
+
+Secuencia::Secuencia(py::handle lote) {
+    if (PyList_Check(lote.ptr()) || PyTuple_Check(lote.ptr()))
+        m_secuencia = py::reinterpret_borrow<py::object>(lote);
+    else
+        m_secuencia = Elementos(lote);
+    m_largo = static_cast<std::size_t>(Py_SIZE(m_secuencia.ptr()));
+}
+
+py::handle Secuencia::operator[](std::size_t i) const {
+    PyObject* s = m_secuencia.ptr();
+    const auto j = static_cast<Py_ssize_t>(i);
+    if (PyTuple_Check(s)) return PyTuple_GET_ITEM(s, j);
+    return j < PyList_GET_SIZE(s) ? PyList_GET_ITEM(s, j) : Py_None;
 }
 
 std::optional<std::string_view> Utf8(py::handle valor) {
@@ -30,15 +47,112 @@ std::optional<std::string_view> Utf8(py::handle valor) {
     return std::string_view(bytes, static_cast<std::size_t>(largo));
 }
 
-Textos::Textos(py::handle lote) : m_elementos(Elementos(lote)) {
-    m_vistas.reserve(m_elementos.size());
-    for (py::handle elemento : m_elementos) m_vistas.push_back(Utf8(elemento));
+// A one-dimensional array of native str ('U', four bytes a character) or of
+// objects is read in place; any other array through tolist(), as Python
+// would see its elements.
+Textos::Textos(py::handle lote, Convertir otro) : m_otro(std::move(otro)) {
+    py::object array;
+    if (!PyList_Check(lote.ptr()) && !PyTuple_Check(lote.ptr()) &&
+        py::hasattr(lote, "dtype")) {  // NumPy's arrays, pandas' Series
+        PrepararNumPy();
+        if (py::isinstance<py::array>(lote))
+            array = py::reinterpret_borrow<py::object>(lote);
+        else if (py::hasattr(lote, "to_numpy"))
+            array = lote.attr("to_numpy")();
+    }
+    if (array && py::isinstance<py::array>(array)) {
+        const auto a = py::reinterpret_borrow<py::array>(array);
+        const char tipo = a.dtype().kind();
+        if (a.ndim() == 1 && (tipo == 'O' || tipo == 'U') &&
+            a.dtype().attr("isnative").cast<bool>()) {
+            m_array = array;
+            m_forma = tipo == 'O' ? Forma::kObjetos : Forma::kUcs4;
+            m_datos = static_cast<const char*>(a.data());
+            m_paso = a.strides(0);
+            m_ancho = static_cast<std::size_t>(a.itemsize()) / 4;
+            m_largo = static_cast<std::size_t>(a.shape(0));
+            m_ucs4.resize(m_ancho);
+            return;
+        }
+    }
+    m_secuencia.emplace(array ? array : py::reinterpret_borrow<py::object>(lote));
+    m_largo = m_secuencia->size();
 }
 
-std::vector<std::optional<std::string_view>> Vistas(const Textos& textos) {
-    std::vector<std::optional<std::string_view>> vistas(textos.size());
-    for (std::size_t i = 0; i < textos.size(); ++i) vistas[i] = textos[i];
-    return vistas;
+void Textos::LeerBloque(std::size_t desde, std::size_t n) {
+    m_cortos.reserve(kBloque * kCorto);
+    m_cortos.clear();
+    m_vistas.clear();
+    m_clases.clear();
+    m_vivos.Soltar();
+    m_copias.clear();
+    for (std::size_t i = desde; i < desde + n; ++i) {
+        if (m_forma == Forma::kSecuencia) {
+            Anadir((*m_secuencia)[i]);
+            continue;
+        }
+        const char* elemento = m_datos + static_cast<py::ssize_t>(i) * m_paso;
+        if (m_forma == Forma::kUcs4) {
+            AnadirUcs4(elemento);
+            continue;
+        }
+        PyObject* objeto;
+        std::memcpy(&objeto, elemento, sizeof objeto);
+        Anadir(objeto ? py::handle(objeto) : py::handle(Py_None));
+    }
+}
+
+void Textos::Anadir(std::string_view bytes, Clase clase) {
+    m_vistas.push_back(bytes);
+    m_clases.push_back(clase);
+}
+
+void Textos::AnadirCopia(std::string bytes, Clase clase) {
+    Anadir(m_copias.emplace_back(std::move(bytes)), clase);
+}
+
+void Textos::Anadir(py::handle elemento) {
+    PyObject* o = elemento.ptr();
+    if (!PyUnicode_Check(o)) return Anadir({}, Clase::kNinguno);
+    // A compact ASCII str holds its characters, one byte each, right after
+    // its header: they are its UTF-8, read without any call.
+    if (PyUnicode_IS_COMPACT_ASCII(o)) {
+        const std::string_view ascii(static_cast<const char*>(PyUnicode_DATA(o)),
+                                     static_cast<std::size_t>(PyUnicode_GET_LENGTH(o)));
+        if (ascii.size() > kCorto) {
+            m_vivos.push_back(elemento.inc_ref().ptr());
+            return Anadir(ascii, Clase::kAscii);
+        }
+        const std::size_t inicio = m_cortos.size();
+        m_cortos.append(ascii);
+        return Anadir(std::string_view(m_cortos).substr(inicio), Clase::kAscii);
+    }
+    if (m_otro) {
+        const auto vivo = py::reinterpret_borrow<py::object>(elemento);  // m_otro may run Python
+        std::optional<std::string> guardado = m_otro(vivo);
+        return guardado ? AnadirCopia(std::move(*guardado), Clase::kOtro)
+                        : Anadir({}, Clase::kNinguno);
+    }
+    const auto utf8 = Utf8(elemento);  // kept by the text, which is kept
+    if (!utf8) return Anadir({}, Clase::kNinguno);
+    m_vivos.push_back(elemento.inc_ref().ptr());
+    return Anadir(*utf8, Clase::kOtro);
+}
+
+// An element of a 'U' array: m_ancho characters, padded with NULs, which
+// NumPy drops. An ASCII one is copied as it is; any other becomes a str.
+void Textos::AnadirUcs4(const char* elemento) {
+    std::memcpy(m_ucs4.data(), elemento, m_ancho * 4);
+    std::size_t largo = m_ancho;
+    while (largo > 0 && m_ucs4[largo - 1] == 0) --largo;
+    std::string ascii;
+    for (std::size_t k = 0; k < largo && m_ucs4[k] < 0x80; ++k)
+        ascii.push_back(static_cast<char>(m_ucs4[k]));
+    if (ascii.size() == largo) return AnadirCopia(std::move(ascii), Clase::kAscii);
+    PyObject* texto = PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, m_ucs4.data(),
+                                                static_cast<py::ssize_t>(largo));
+    if (!texto) throw py::error_already_set();
+    Anadir(py::reinterpret_steal<py::object>(texto));
 }
 
 // pybind11 keeps NumPy's API in a function-local static, whose first use
@@ -54,9 +168,73 @@ void PrepararNumPy() {
     });
 }
 
+namespace {
+
+// A new str of UTF-8 bytes the library wrote. Its texts are ASCII or Latin-1
+// ("dieciséis"), which Python keeps one byte a character: such a text is
+// made at its final size in one step, where the general decoder would grow
+// it as it reads. Any other goes through the decoder.
+PyObject* NuevoTexto(std::string_view utf8) {
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    // Eight bytes at a time up to the first that is not ASCII.
+    std::size_t ascii = 0;
+    for (std::uint64_t ocho; ascii + 8 <= n; ascii += 8) {
+        std::memcpy(&ocho, b + ascii, 8);
+        if (ocho & 0x8080808080808080u) break;
+    }
+    std::size_t largo = ascii;
+    bool latin1 = false;
+    for (std::size_t i = ascii; i < n; ++largo) {
+        if (b[i] < 0x80) {
+            ++i;
+        } else if ((b[i] == 0xC2 || b[i] == 0xC3) && i + 1 < n && (b[i + 1] & 0xC0) == 0x80) {
+            latin1 = true;
+            i += 2;
+        } else {
+            return PyUnicode_DecodeUTF8(utf8.data(), static_cast<py::ssize_t>(n), "strict");
+        }
+    }
+    PyObject* texto = PyUnicode_New(static_cast<py::ssize_t>(largo), latin1 ? 0xFF : 0x7F);
+    if (!texto) return nullptr;
+    Py_UCS1* d = PyUnicode_1BYTE_DATA(texto);
+    if (!latin1) {
+        std::memcpy(d, b, n);
+        return texto;
+    }
+    for (std::size_t i = 0; i < n; ++d) {
+        if (b[i] < 0x80) {
+            *d = b[i++];
+        } else {
+            *d = static_cast<Py_UCS1>(((b[i] & 0x1F) << 6) | (b[i + 1] & 0x3F));
+            i += 2;
+        }
+    }
+    return texto;
+}
+
+}  // namespace
+
+void Salidas::Volcar(py::list& lista, std::size_t desde) {
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < m_hay.size(); ++i) {
+        PyObject* respuesta = Py_None;
+        if (m_hay[i]) {
+            respuesta = NuevoTexto(std::string_view(m_todo).substr(inicio, m_fin[i] - inicio));
+            if (!respuesta) throw py::error_already_set();
+        } else {
+            Py_INCREF(respuesta);
+        }
+        PyList_SET_ITEM(lista.ptr(), static_cast<py::ssize_t>(desde + i), respuesta);
+        inicio = m_fin[i];
+    }
+    m_todo.clear();
+    m_fin.clear();
+    m_hay.clear();
+}
+
 py::str Texto(std::string_view utf8) {
-    PyObject* texto =
-        PyUnicode_DecodeUTF8(utf8.data(), static_cast<py::ssize_t>(utf8.size()), "strict");
+    PyObject* texto = NuevoTexto(utf8);
     if (!texto) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(texto);
 }

@@ -91,6 +91,17 @@ def test_desglose_named_and_refusals():
         moneda.desglose(Decimal("1"), base=True, cuadrar=True)
 
 
+def test_desglose_of_a_sequence_answers_each_total():
+    totals = [Decimal("121"), "1.234,56", 7, Decimal("0.01"), 121.0, None, Decimal("1E+30")]
+    for options in (dict(iva=16, re=4, irpf=15), dict(base=True), dict(cuadrar=True)):
+        got = moneda.desglose(totals, **options)
+        assert got[:4] == [moneda.desglose(t, **options) for t in totals[:4]]
+        assert got[4:] == [None, None, None], options
+    assert moneda.desglose((), iva=16) == []
+    with pytest.raises(ValueError):
+        moneda.desglose([Decimal("1")], iva="abc")
+
+
 # Rates the command and the page refuse, refused here too, whatever the total.
 @pytest.mark.parametrize("rates", [
     dict(iva=-5), dict(iva="abc"), dict(iva="21,"), dict(re=101), dict(irpf=100), dict(iva="1/0"),
@@ -129,6 +140,10 @@ def test_words_batches_and_reader():
         [Decimal("0.50"), None, None]
     with pytest.raises(ValueError):
         moneda.leer_importe_en_letras("veinte tres euros")
+    # Over several of the blocks a batch goes through: today's words, Latin-1
+    # ("dieciséis") and plain ASCII alike.
+    numbers = list(range(-6000, 6000, 1))
+    assert moneda.numero_en_letras(numbers) == [moneda.numero_en_letras(n) for n in numbers]
     numbers = list(range(-1000, 1000, 7))
     assert moneda.leer_importe_en_letras(moneda.importe_en_letras(numbers)) == \
         [Decimal(n).quantize(Decimal("0.01")) for n in numbers]

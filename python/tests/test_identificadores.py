@@ -88,12 +88,30 @@ def test_batch_equals_scalar(name, codes):
 
 def test_batch_takes_every_kind_of_sequence():
     import pandas
-    codes = ["12345678Z", "12345678A", "X-5253868-R"]
-    expected = [True, False, True]
-    for batch in (codes, tuple(codes), numpy.array(codes), pandas.Series(codes),
-                  numpy.array(codes, dtype=object)):
-        assert nif.is_valid(batch).tolist() == expected, type(batch)
+    codes = ["12345678Z", "12345678A", "X-5253868-R", " es 12345678z ", "12345678Ñ",
+             "ＥＳ12345678Z", "1234-5678" * 10 + "Z", "", "B-58378431"]
+    expected = [nif.is_valid(c) for c in codes]
+    compacts = [nif.compact(c) for c in codes]
+    unicode = numpy.array(codes)
+    for batch in (codes, tuple(codes), unicode, unicode.astype(unicode.dtype.newbyteorder()),
+                  numpy.repeat(unicode, 2)[::2], pandas.Series(codes),
+                  numpy.array(codes, dtype=object), pandas.Series(codes, dtype="string")):
+        assert nif.is_valid(batch).tolist() == expected, batch
+        assert nif.compact(batch) == compacts, batch
+        assert list(nif.validate(batch)) == [c if v else None for c, v in zip(compacts, expected)]
     assert nif.is_valid([]).tolist() == []
+    # Missing values and other objects answer as a text that fails would.
+    assert nif.is_valid(pandas.Series(["12345678Z", None], dtype="string")).tolist() == [True, False]
+    assert nif.compact(numpy.array([["12345678Z"]])) == [None]
+
+
+def test_single_calls_take_the_number_by_name():
+    assert nif.is_valid(number="12345678Z") and nif.compact(number="x-1") == "X1"
+    for bad in ((), ("12345678Z", "12345678Z")):
+        with pytest.raises(TypeError):
+            nif.is_valid(*bad)
+    with pytest.raises(TypeError):
+        nif.validate(numero="12345678Z")
 
 
 @pytest.mark.parametrize("code, reason", [
@@ -126,6 +144,19 @@ def test_control_characters():
     assert ccc.to_iban("2100 0418 45 0200051332") == "ES9121000418450200051332"
     with pytest.raises(exceptions.InvalidChecksum):
         ccc.to_iban("21000418460200051332")
+
+
+def test_iban_check_digits_as_stdnum(codes):
+    from stdnum import iban as theirs
+    inputs = codes["iban"][:20_000] + ["", "A", "es00 2100", "GR16 0110 1050 0000 1054 7023 795"]
+    for code in inputs:
+        try:
+            expected = theirs.calc_check_digits(code)
+        except ValueError:
+            with pytest.raises(exceptions.InvalidFormat):
+                moneda.iban.calc_check_digits(code)
+            continue
+        assert moneda.iban.calc_check_digits(code) == expected, code
 
 
 def test_cif_entity():
