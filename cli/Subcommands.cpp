@@ -134,30 +134,39 @@ Ejemplos:
             }
         }
 
+        auto& v = answer.values;
+        if (!m_fromBase && !m_balance) {
+            // The calculator's figures, written straight into the answer.
+            // An unreadable total reads as zero: only then is the text looked
+            // at again, so a batch reads each total once.
+            const COleCurrency total = TextoAMoneda(CString(fields[0]));
+            const auto b = ComputeBreakdownCounts(total.m_cur, *rates[0], *rates[1], *rates[2]);
+            if (!b) return answer.Fail("fuera de rango");
+            if (total.m_cur == 0 && !ReadAmount(CString(fields[0])))
+                return answer.Fail(kUnreadableAmount);
+            for (std::size_t i = 0; const std::int64_t count : {b->base, b->iva, b->re, b->irpf})
+                MonedaATexto(COleCurrency::FromCount(count), v[i++]);
+            return;
+        }
+
         // An unreadable total reads as zero and gives a zero base: only then
-        // is the text looked at again, so a batch reads each total once.
+        // is the text looked at again.
         const CString total(fields[0]);
         const auto unreadable = [&](const CString& base) {
             return (base.View() == "0,00" || base.View() == "-0,00") && !ReadAmount(total);
         };
-        auto& v = answer.values;
         if (m_fromBase) {
             const auto b = ComputeFromBase(total, *rates[0], *rates[1], *rates[2]);
             if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
             Assign(v,
                    {b->base.View(), b->iva.View(), b->re.View(), b->irpf.View(), b->total.View()});
-        } else if (m_balance) {
+        } else {
             const auto b = ComputeBalanced(total, *rates[0], *rates[1], *rates[2]);
             if (b && unreadable(b->base)) return answer.Fail(kUnreadableAmount);
             if (!b) return answer.Fail("fuera de rango");
             Assign(v,
                    {b->base.View(), b->iva.View(), b->re.View(), b->irpf.View(), b->miss.View()});
-        } else {
-            const Breakdown b = ComputeBreakdown(total, *rates[0], *rates[1], *rates[2]);
-            if (unreadable(b.base)) return answer.Fail(kUnreadableAmount);
-            if (b.base.View() == kOutOfRangeText) return answer.Fail("fuera de rango");
-            Assign(v, {b.base.View(), b.iva.View(), b.re.View(), b.irpf.View()});
         }
     }
 

@@ -195,7 +195,7 @@ Ejemplos:
     bool AnswersInUtf8() const override { return !m_compatible; }
 
     void Respond(const Fields& fields, Answer& answer) const override {
-        const auto n = ReadWholeNumber(CString(fields[0]));
+        const auto n = ReadWholeNumber(fields[0]);
         if (!n) return answer.Fail("número entero ilegible o fuera de rango");
         if (!m_gender) m_gender = ReadGender();
         if (!m_compatible) {
@@ -322,7 +322,7 @@ Ejemplos:
     bool AnswersInUtf8() const override { return m_words && !m_compatible; }
 
     void Respond(const Fields& fields, Answer& answer) const override {
-        const auto date = ReadDate(CString(fields[0]));
+        const auto date = ReadDate(fields[0]);
         if (!date)
             return answer.Fail(
                 "fecha ilegible o inexistente (se espera AAAA-MM-DD, años 100 a 9999)");

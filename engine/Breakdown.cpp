@@ -16,10 +16,6 @@ bool FitsCurrency(Wide count) {
 
 CString AmountText(std::int64_t count) { return MonedaATexto(COleCurrency::FromCount(count)); }
 
-Breakdown OutOfRange() {
-    return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText};
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::int32_t kNotPlain = -1;
@@ -50,19 +46,19 @@ std::int32_t PlainHundredths(std::string_view text) {
 // base, IVA, RE and IRPF counts in 128 bits, for totals and rates whose
 // products leave 64 bits. Division truncates toward zero, as the currency
 // type's does.
-Breakdown WideBreakdown(std::int64_t total, std::int64_t divisor, std::int32_t ivaRate,
-                        std::int32_t reRate, std::int32_t irpfRate) {
+std::optional<BreakdownCounts> WideBreakdown(std::int64_t total, std::int64_t divisor,
+                                             std::int32_t ivaRate, std::int32_t reRate,
+                                             std::int32_t irpfRate) {
     const Wide base = Wide(total) * 10000 / divisor;
     const Wide ivaAmount = base * ivaRate / 10000;
     const Wide reAmount = base * reRate / 10000;
     const Wide irpfAmount = 0 - base * irpfRate / 10000;
     if (!FitsCurrency(base) || !FitsCurrency(ivaAmount) || !FitsCurrency(reAmount) ||
         !FitsCurrency(irpfAmount))
-        return OutOfRange();
-    return {AmountText(static_cast<std::int64_t>(base)),
-            AmountText(static_cast<std::int64_t>(ivaAmount)),
-            AmountText(static_cast<std::int64_t>(reAmount)),
-            AmountText(static_cast<std::int64_t>(irpfAmount))};
+        return std::nullopt;
+    return BreakdownCounts{static_cast<std::int64_t>(base), static_cast<std::int64_t>(ivaAmount),
+                           static_cast<std::int64_t>(reAmount),
+                           static_cast<std::int64_t>(irpfAmount)};
 }
 
 }  // namespace
@@ -77,18 +73,22 @@ std::optional<std::int32_t> RateInHundredths(const CString& text) {
     return static_cast<std::int32_t>(scaled);
 }
 
-Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CString& re,
-                           const CString& irpf) {
-    const std::int64_t amount = TextoAMoneda(total).m_cur;
+namespace {
+
+// Written into both public forms, so that neither pays a call for the other.
+[[gnu::always_inline]] inline std::optional<BreakdownCounts> Counts(std::int64_t amount,
+                                                                    const CString& iva,
+                                                                    const CString& re,
+                                                                    const CString& irpf) {
     const auto ivaRead = RateInHundredths(iva), reRead = RateInHundredths(re),
                irpfRead = RateInHundredths(irpf);
-    if (!ivaRead || !reRead || !irpfRead) return OutOfRange();
+    if (!ivaRead || !reRead || !irpfRead) return std::nullopt;
     const std::int32_t ivaRate = *ivaRead, reRate = *reRead, irpfRate = *irpfRead;
 
     // The net rate in hundredths of a percent, in 64 bits so no typed rate can
     // overflow it. With the listed rates it lies between 8100 and 12620.
     const std::int64_t divisor = 10000 + std::int64_t(ivaRate) + reRate - irpfRate;
-    if (divisor == 0) return OutOfRange();
+    if (divisor == 0) return std::nullopt;
 
     // 64-bit arithmetic whenever total * 10000 and the three rate products
     // fit, which gives the very counts of the 128-bit form: every quotient
@@ -103,6 +103,20 @@ Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CStri
         __builtin_mul_overflow(base, std::int64_t{reRate}, &reProduct) ||
         __builtin_mul_overflow(base, std::int64_t{irpfRate}, &irpfProduct))
         return WideBreakdown(amount, divisor, ivaRate, reRate, irpfRate);
-    return {AmountText(base), AmountText(ivaProduct / 10000), AmountText(reProduct / 10000),
-            AmountText(-(irpfProduct / 10000))};
+    return BreakdownCounts{base, ivaProduct / 10000, reProduct / 10000, -(irpfProduct / 10000)};
+}
+
+}  // namespace
+
+std::optional<BreakdownCounts> ComputeBreakdownCounts(std::int64_t amount, const CString& iva,
+                                                      const CString& re, const CString& irpf) {
+    return Counts(amount, iva, re, irpf);
+}
+
+Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CString& re,
+                           const CString& irpf) {
+    const auto counts = Counts(TextoAMoneda(total).m_cur, iva, re, irpf);
+    if (!counts) return {kOutOfRangeText, kOutOfRangeText, kOutOfRangeText, kOutOfRangeText};
+    return {AmountText(counts->base), AmountText(counts->iva), AmountText(counts->re),
+            AmountText(counts->irpf)};
 }

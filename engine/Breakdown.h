@@ -37,3 +37,12 @@ std::optional<std::int32_t> RateInHundredths(const CString& text);
 
 Breakdown ComputeBreakdown(const CString& total, const CString& iva, const CString& re,
                            const CString& irpf);
+
+// The same four amounts in ten-thousandths, the IRPF one negative, from a
+// total already read (TextoAMoneda's count): ComputeBreakdown's texts are
+// MonedaATexto of them. Nothing where it shows kOutOfRangeText.
+struct BreakdownCounts {
+    std::int64_t base, iva, re, irpf;
+};
+std::optional<BreakdownCounts> ComputeBreakdownCounts(std::int64_t total, const CString& iva,
+                                                      const CString& re, const CString& irpf);

@@ -1,5 +1,6 @@
 #include "Readers.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -118,47 +119,55 @@ std::optional<CString> ReadRate(const CString& text, bool withholding) {
     return CString(std::move(rate));
 }
 
-std::optional<std::int64_t> ReadWholeNumber(const CString& text) {
-    std::string_view s = Trimmed(text.View());
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text) {
+    std::string_view s = Trimmed(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+'))
         negative = s.front() == '-', s.remove_prefix(1);
-    // One pass: the digits read as they come, and each "." closing a group,
-    // the first of 1 to 3 digits and every other of 3.
+    // The usual text is digits alone, read without a check for overflow
+    // while there are at most 19 of them, which a 64-bit magnitude holds.
     std::uint64_t magnitude = 0;
-    std::size_t run = 0;  // digits since the start or the last "."
-    bool grouped = false;
-    for (const char c : s) {
-        if (IsDigit(c)) {
-            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
-                return std::nullopt;
-            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-            ++run;
-            continue;
+    std::size_t i = 0;
+    for (const std::size_t plain = std::min<std::size_t>(s.size(), 19); i < plain && IsDigit(s[i]);
+         ++i)
+        magnitude = magnitude * 10 + static_cast<unsigned>(s[i] - '0');
+    if (i != s.size()) {
+        // One pass over the rest: the digits read as they come, and each "."
+        // closing a group, the first of 1 to 3 digits and every other of 3.
+        std::size_t run = i;  // digits since the start or the last "."
+        bool grouped = false;
+        for (const char c : s.substr(i)) {
+            if (IsDigit(c)) {
+                if (magnitude > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
+                    return std::nullopt;
+                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+                ++run;
+                continue;
+            }
+            if (c != '.' || run == 0 || run > 3 || (grouped && run != 3)) return std::nullopt;
+            grouped = true;
+            run = 0;
         }
-        if (c != '.' || run == 0 || run > 3 || (grouped && run != 3)) return std::nullopt;
-        grouped = true;
-        run = 0;
+        if (run == 0 || (grouped && run != 3)) return std::nullopt;
+    } else if (i == 0) {
+        return std::nullopt;
     }
-    if (run == 0 || (grouped && run != 3)) return std::nullopt;
     if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return std::nullopt;
     const auto value = static_cast<std::int64_t>(magnitude);
     return negative ? -value : value;
 }
 
-std::optional<COleDateTime> ReadDate(const CString& text) {
-    const std::string_view s = Trimmed(text.View());
+std::optional<COleDateTime> ReadDate(std::string_view text) {
+    const std::string_view s = Trimmed(text);
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
-    int parts[3] = {0, 0, 0};
-    const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (std::size_t i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            if (!IsDigit(s[i])) return std::nullopt;
-            parts[p] = parts[p] * 10 + (s[i] - '0');
-        }
-    }
-    COleDateTime date(parts[0], parts[1], parts[2]);
+    const auto digit = [&s](std::size_t i) { return static_cast<unsigned>(s[i] - '0'); };
+    const unsigned d[8] = {digit(0), digit(1), digit(2), digit(3),
+                           digit(5), digit(6), digit(8), digit(9)};
+    for (const unsigned x : d)
+        if (x > 9) return std::nullopt;
+    const COleDateTime date(static_cast<int>(d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]),
+                            static_cast<int>(d[4] * 10 + d[5]), static_cast<int>(d[6] * 10 + d[7]));
     if (date.GetStatus() != COleDateTime::valid) return std::nullopt;
     return date;
 }

@@ -42,10 +42,10 @@ inline constexpr const char* kWithholdingExpected =
 // A whole number: an optional sign, then digits, or groups of three digits
 // joined by "." ("1.000.000"). Nothing beyond the 64-bit range, whose most
 // negative value has no magnitude to spell.
-std::optional<std::int64_t> ReadWholeNumber(const CString& text);
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text);
 
 // A date as AAAA-MM-DD that exists in the calendar, years 100 to 9999.
-std::optional<COleDateTime> ReadDate(const CString& text);
+std::optional<COleDateTime> ReadDate(std::string_view text);
 
 // What a text given to the NIF subcommand is, read in one pass.
 enum class NifText {

@@ -31,12 +31,12 @@ TEST(CliReaders, AnswerEveryJunkTextWithAValueOfTheirShapeOrNothing) {
         if (const auto rate = ReadRate(j.texto)) {
             EXPECT_TRUE(OnlyRateCharacters(*rate)) << j.nombre << ": " << rate->GetString();
         }
-        if (const auto date = ReadDate(j.texto)) {
+        if (const auto date = ReadDate(j.texto.View())) {
             EXPECT_GE(date->GetYear(), 100) << j.nombre;
             EXPECT_LE(date->GetYear(), 9999) << j.nombre;
         }
         (void)ReadAmount(j.texto);
-        (void)ReadWholeNumber(j.texto);
+        (void)ReadWholeNumber(j.texto.View());
         (void)ClassifyNif(j.texto);
     }
 }
@@ -46,6 +46,11 @@ TEST(CliReaders, TellValuesFromSlips) {
     EXPECT_EQ(ReadWholeNumber("-9223372036854775807"), -9'223'372'036'854'775'807);
     EXPECT_FALSE(ReadWholeNumber("-9223372036854775808"));
     EXPECT_FALSE(ReadWholeNumber("12x"));
+    // Past the 19 digits a 64-bit magnitude always holds.
+    EXPECT_EQ(ReadWholeNumber("0000000000000000000000012"), 12);
+    EXPECT_FALSE(ReadWholeNumber("0000000000000000000001.000"));
+    EXPECT_FALSE(ReadWholeNumber("9999999999999999999"));
+    EXPECT_FALSE(ReadWholeNumber("99999999999999999999"));
     // Groups of three after a first group of one to three digits.
     for (const char* grouped : {"1.000", "12.345.678", "-999.999", " +7 "})
         EXPECT_TRUE(ReadWholeNumber(grouped)) << grouped;
@@ -59,6 +64,8 @@ TEST(CliReaders, TellValuesFromSlips) {
     EXPECT_TRUE(ReadAmount("0,00 \x80"));
     EXPECT_FALSE(ReadDate("2023-02-29"));
     EXPECT_TRUE(ReadDate("2024-02-29"));
+    for (const char* slip : {"2024-02-2/", "2024-0:-01", "2024-2-01", "2024/02/01", " 2024-02-2"})
+        EXPECT_FALSE(ReadDate(slip)) << slip;
 }
 
 // A line as the batch gets it: its text (without "\r" at the end) and what

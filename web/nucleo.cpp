@@ -205,7 +205,7 @@ void EscribirCampos(Fila& fila, std::initializer_list<const CString*> campos) {
 std::optional<COleDateTime> Fecha(Fila& fila) {
     CString texto;
     if (!fila.Texto(0, texto)) return std::nullopt;
-    std::optional<COleDateTime> fecha = ReadDate(texto);
+    std::optional<COleDateTime> fecha = ReadDate(texto.View());
     if (!fecha) fila.Fallar(estadoIlegible);
     return fecha;
 }
