@@ -2,6 +2,7 @@
 // notation and the DNI letter (or the check of a whole NIF). The words have
 // a file of their own (Words.cpp), the checks a table (Checks.cpp).
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -120,8 +121,11 @@ Ejemplos:
     }
 
     void Respond(const Fields& fields, Answer& answer) const override {
-        const CString* rates[3];
-        for (std::size_t i = 0; i < 3; ++i) {
+        const CString* rates[3] = {m_optionRatePointers[0], m_optionRatePointers[1],
+                                   m_optionRatePointers[2]};
+        // A line of the total alone, the usual one, takes the rates of the
+        // options as they were read for the first such line.
+        for (std::size_t i = fields.size() == 1 && rates[0] != nullptr ? 3 : 0; i < 3; ++i) {
             if (i + 1 < fields.size()) {
                 std::optional<CString> read = ReadRate(CString(fields[i + 1]), i == 2);
                 if (!read) return answer.Fail(RateError(i));
@@ -133,6 +137,8 @@ Ejemplos:
                 rates[i] = &*option;
             }
         }
+        if (fields.size() == 1 && rates[0] != m_optionRatePointers[0])
+            std::copy(rates, rates + 3, m_optionRatePointers);
 
         auto& v = answer.values;
         if (!m_fromBase && !m_balance) {
@@ -190,6 +196,8 @@ private:
     std::string m_rates[3] = {"0", "0", "0"};
     mutable bool m_optionRatesRead = false;
     mutable std::optional<CString> m_optionRates[3];
+    // All three of m_optionRates once they are known to be readable.
+    mutable const CString* m_optionRatePointers[3] = {nullptr, nullptr, nullptr};
     mutable CString m_lineRates[3];
     bool m_fromBase = false, m_balance = false;
 };
