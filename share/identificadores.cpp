@@ -160,12 +160,19 @@ private:
 
 constexpr ConjuntoBytes kConjuntoSeparadores(kSeparadores);
 
-// The one cleaning step of the family: every character of the text outside
-// the set, in order, handed to `destino`. One pass, whatever the lengths.
-template <typename Destino>
-void CopiarSin(const ConjuntoBytes& quitar, std::string_view texto, Destino& destino) {
-    for (char c : texto)
-        if (!quitar.Contiene(c)) destino.push_back(c);
+// Every character of the text outside the set, in order. One pass, whatever
+// the lengths; each byte is written and the count advanced past the kept
+// ones, the count kept in a local so that it is not reloaded after each byte.
+std::string CopiarSin(const ConjuntoBytes& quitar, std::string_view texto) {
+    std::string resultado(texto.size(), '\0');
+    char* const escrito = resultado.data();
+    std::size_t largo = 0;
+    for (char c : texto) {
+        escrito[largo] = c;
+        largo += quitar.Contiene(c) ? 0 : 1;
+    }
+    resultado.resize(largo);
+    return resultado;
 }
 
 // An identifier without its separators. Valid identifiers are short, so only
@@ -177,10 +184,6 @@ struct Compacto {
     std::array<char, kCapacidad> caracteres{};
     std::size_t largo = 0;
 
-    void push_back(char c) {
-        if (largo < kCapacidad) caracteres[largo] = c;
-        ++largo;
-    }
     std::string_view View() const {
         return {caracteres.data(), largo < kCapacidad ? largo : kCapacidad};
     }
@@ -381,10 +384,9 @@ char LetraNIF(int numero) {
 
 char LetraNIFDeTexto(CString texto) { return LetraNIF(NumeroANumero(texto)); }
 
-int ValidarCIF(CString cif) {
-    const Compacto c = Compactar(cif.View());
-    return c.largo == 9 ? CIFCompacto(c.View()) : 0;
-}
+int ValidarCIF(CString cif) { return ValidarCIFCompacto(Compactar(cif.View()).View()); }
+
+int ValidarCIFCompacto(std::string_view cif) { return cif.size() == 9 ? CIFCompacto(cif) : 0; }
 
 CString TipoEntidadCIF(char letra) {
     letra = moneda_detail::MayusculaAscii(letra);
@@ -436,16 +438,13 @@ int ValidarSeguridadSocial(CString numero) {
 // lengths of set and text; the rest keep their order.
 CString EliminarCaracteres(CString conjunto, CString texto) {
     if (conjunto.IsEmpty()) return texto;
-    std::string resultado;
-    resultado.reserve(texto.Str().size());
-    CopiarSin(ConjuntoBytes(conjunto.View()), texto.View(), resultado);
-    return CString(std::move(resultado));
+    return CString(CopiarSin(ConjuntoBytes(conjunto.View()), texto.View()));
 }
 
-int ValidarNIF(CString nif) {
-    const Compacto c = Compactar(nif.View());
-    if (c.largo != 9) return 0;
-    const std::string_view t = c.View();
+int ValidarNIF(CString nif) { return ValidarNIFCompacto(Compactar(nif.View()).View()); }
+
+int ValidarNIFCompacto(std::string_view t) {
+    if (t.size() != 9) return 0;
     const char primera = MayusculaAscii(t[0]);
     if (EsDigito(primera)) return ControlDNI(0, t.substr(0, 8), t[8]);
     if (primera == 'K' || primera == 'L' || primera == 'M')
@@ -454,10 +453,9 @@ int ValidarNIF(CString nif) {
     return CIFCompacto(t);
 }
 
-int ValidarNIE(CString nie) {
-    const Compacto c = Compactar(nie.View());
-    return c.largo == 9 ? NIECompacto(c.View()) : 0;
-}
+int ValidarNIE(CString nie) { return ValidarNIECompacto(Compactar(nie.View()).View()); }
+
+int ValidarNIECompacto(std::string_view nie) { return nie.size() == 9 ? NIECompacto(nie) : 0; }
 
 // The first character after any leading separators, when it is X, Y or Z,
 // is read as its digit; the text is then read as LetraNIFDeTexto reads it.
@@ -473,8 +471,11 @@ char LetraNIE(CString nie) {
 
 int ValidarIBAN(CString iban) {
     const Compacto c = Compactar(iban.View());
-    if (c.largo < 4 || c.largo > Compacto::kCapacidad) return 0;
-    const std::string_view t = c.View();
+    return c.largo > Compacto::kCapacidad ? 0 : ValidarIBANCompacto(c.View());
+}
+
+int ValidarIBANCompacto(std::string_view t) {
+    if (t.size() < 4 || t.size() > kLargoMaximoIBAN) return 0;
     const char pais[2] = {MayusculaAscii(t[0]), MayusculaAscii(t[1])};
     if (LargoIBAN(pais[0], pais[1]) != t.size()) return 0;
     const int control = ValorCifras(t.substr(2, 2));
@@ -501,9 +502,7 @@ CString IBANDesdeCCC(CString entidad, CString oficina, CString control, CString 
 }
 
 CString FormatearIBAN(CString iban) {
-    std::string compacto;
-    compacto.reserve(iban.Str().size());
-    CopiarSin(kConjuntoSeparadores, iban.View(), compacto);
+    const std::string compacto = CopiarSin(kConjuntoSeparadores, iban.View());
     std::string impreso;
     impreso.reserve(compacto.size() + compacto.size() / 4);
     for (std::size_t i = 0; i < compacto.size(); ++i) {
