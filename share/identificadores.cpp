@@ -280,11 +280,21 @@ int NIECompacto(std::string_view t) {
     return base < 0 ? 0 : ControlDNI(base, t.substr(1, 7), t[8]);
 }
 
+// The control's form for every byte, in either case, looked up in one step:
+// a CIF check runs once per code, and many codes in a batch.
+constexpr std::array<FormaControl, 256> kFormasControlCIF = [] {
+    std::array<FormaControl, 256> formas{};
+    formas.fill(FormaControl::kDigito);
+    for (const EntidadCIF& entidad : kEntidadesCIF) {
+        const auto letra = static_cast<unsigned char>(entidad.letra);
+        formas[letra] = entidad.forma;
+        if (letra >= 'A' && letra <= 'Z') formas[letra - 'A' + 'a'] = entidad.forma;
+    }
+    return formas;
+}();
+
 FormaControl FormaControlCIF(char primera) {
-    const char letra = MayusculaAscii(primera);
-    for (const EntidadCIF& entidad : kEntidadesCIF)
-        if (entidad.letra == letra) return entidad.forma;
-    return FormaControl::kDigito;
+    return kFormasControlCIF[static_cast<unsigned char>(primera)];
 }
 
 int CIFCompacto(std::string_view t) {

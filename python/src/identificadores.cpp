@@ -146,8 +146,9 @@ Motivo CIF(std::string_view c) {
 Motivo NIF(std::string_view c) {
     if (!SonCifras(Interior(c))) return Motivo::kFormato;
     if (c.size() != 9) return Motivo::kLargo;
-    if (En(c[0], "KLM")) return ValidarNIFCompacto(c) ? Motivo::kValido : Motivo::kControl;
-    if (c[0] >= '0' && c[0] <= '9') return DNI(c);
+    // A DNI (its eight digits known here) and a K/L/M code: the library's rule.
+    if (En(c[0], "KLM") || (c[0] >= '0' && c[0] <= '9'))
+        return ValidarNIFCompacto(c) ? Motivo::kValido : Motivo::kControl;
     if (En(c[0], "XYZ")) return NIE(c);
     return CIF(c);
 }
