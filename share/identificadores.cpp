@@ -297,16 +297,20 @@ FormaControl FormaControlCIF(char primera) {
     return kFormasControlCIF[static_cast<unsigned char>(primera)];
 }
 
-int CIFCompacto(std::string_view t) {
-    const std::string_view cuerpo = t.substr(1, 7);
-    if (!SonCifras(cuerpo)) return 0;
+// The digits of twice each digit, added: what the CIF rule counts for the
+// body's first, third, fifth and seventh digits.
+constexpr std::array<int, 10> kDobleCIF{0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
+int CIFCompacto(std::string_view t) {
+    // The body's seven digits, checked and summed in one pass.
+    constexpr std::size_t kCuerpo = 7;
     int suma = 0;
-    for (std::size_t i = 0; i < cuerpo.size(); i += 2) {
-        const int doble = 2 * ValorDigito(cuerpo[i]);
-        suma += doble % 10 + doble / 10;
+    for (std::size_t i = 0; i < kCuerpo; ++i) {
+        const char c = t[1 + i];
+        if (!EsDigito(c)) return 0;
+        const int digito = ValorDigito(c);
+        suma += i % 2 == 0 ? kDobleCIF[static_cast<std::size_t>(digito)] : digito;
     }
-    for (std::size_t i = 1; i < cuerpo.size(); i += 2) suma += ValorDigito(cuerpo[i]);
 
     const int v = 10 - suma % 10;  // 1 to 10
     const char letra = static_cast<char>('A' + v - 1);
