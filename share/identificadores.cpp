@@ -160,12 +160,19 @@ private:
 
 constexpr ConjuntoBytes kConjuntoSeparadores(kSeparadores);
 
-// The one cleaning step of the family: every character of the text outside
-// the set, in order, handed to `destino`. One pass, whatever the lengths.
-template <typename Destino>
-void CopiarSin(const ConjuntoBytes& quitar, std::string_view texto, Destino& destino) {
-    for (char c : texto)
-        if (!quitar.Contiene(c)) destino.push_back(c);
+// Every character of the text outside the set, in order. One pass, whatever
+// the lengths; each byte is written and the count advanced past the kept
+// ones, the count kept in a local so that it is not reloaded after each byte.
+std::string CopiarSin(const ConjuntoBytes& quitar, std::string_view texto) {
+    std::string resultado(texto.size(), '\0');
+    char* const escrito = resultado.data();
+    std::size_t largo = 0;
+    for (char c : texto) {
+        escrito[largo] = c;
+        largo += quitar.Contiene(c) ? 0 : 1;
+    }
+    resultado.resize(largo);
+    return resultado;
 }
 
 // An identifier without its separators. Valid identifiers are short, so only
@@ -177,10 +184,6 @@ struct Compacto {
     std::array<char, kCapacidad> caracteres{};
     std::size_t largo = 0;
 
-    void push_back(char c) {
-        if (largo < kCapacidad) caracteres[largo] = c;
-        ++largo;
-    }
     std::string_view View() const {
         return {caracteres.data(), largo < kCapacidad ? largo : kCapacidad};
     }
@@ -277,23 +280,37 @@ int NIECompacto(std::string_view t) {
     return base < 0 ? 0 : ControlDNI(base, t.substr(1, 7), t[8]);
 }
 
+// The control's form for every byte, in either case, looked up in one step:
+// a CIF check runs once per code, and many codes in a batch.
+constexpr std::array<FormaControl, 256> kFormasControlCIF = [] {
+    std::array<FormaControl, 256> formas{};
+    formas.fill(FormaControl::kDigito);
+    for (const EntidadCIF& entidad : kEntidadesCIF) {
+        const auto letra = static_cast<unsigned char>(entidad.letra);
+        formas[letra] = entidad.forma;
+        if (letra >= 'A' && letra <= 'Z') formas[letra - 'A' + 'a'] = entidad.forma;
+    }
+    return formas;
+}();
+
 FormaControl FormaControlCIF(char primera) {
-    const char letra = MayusculaAscii(primera);
-    for (const EntidadCIF& entidad : kEntidadesCIF)
-        if (entidad.letra == letra) return entidad.forma;
-    return FormaControl::kDigito;
+    return kFormasControlCIF[static_cast<unsigned char>(primera)];
 }
 
-int CIFCompacto(std::string_view t) {
-    const std::string_view cuerpo = t.substr(1, 7);
-    if (!SonCifras(cuerpo)) return 0;
+// The digits of twice each digit, added: what the CIF rule counts for the
+// body's first, third, fifth and seventh digits.
+constexpr std::array<int, 10> kDobleCIF{0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
+int CIFCompacto(std::string_view t) {
+    // The body's seven digits, checked and summed in one pass.
+    constexpr std::size_t kCuerpo = 7;
     int suma = 0;
-    for (std::size_t i = 0; i < cuerpo.size(); i += 2) {
-        const int doble = 2 * ValorDigito(cuerpo[i]);
-        suma += doble % 10 + doble / 10;
+    for (std::size_t i = 0; i < kCuerpo; ++i) {
+        const char c = t[1 + i];
+        if (!EsDigito(c)) return 0;
+        const int digito = ValorDigito(c);
+        suma += i % 2 == 0 ? kDobleCIF[static_cast<std::size_t>(digito)] : digito;
     }
-    for (std::size_t i = 1; i < cuerpo.size(); i += 2) suma += ValorDigito(cuerpo[i]);
 
     const int v = 10 - suma % 10;  // 1 to 10
     const char letra = static_cast<char>('A' + v - 1);
@@ -381,10 +398,9 @@ char LetraNIF(int numero) {
 
 char LetraNIFDeTexto(CString texto) { return LetraNIF(NumeroANumero(texto)); }
 
-int ValidarCIF(CString cif) {
-    const Compacto c = Compactar(cif.View());
-    return c.largo == 9 ? CIFCompacto(c.View()) : 0;
-}
+int ValidarCIF(CString cif) { return ValidarCIFCompacto(Compactar(cif.View()).View()); }
+
+int ValidarCIFCompacto(std::string_view cif) { return cif.size() == 9 ? CIFCompacto(cif) : 0; }
 
 CString TipoEntidadCIF(char letra) {
     letra = moneda_detail::MayusculaAscii(letra);
@@ -436,16 +452,13 @@ int ValidarSeguridadSocial(CString numero) {
 // lengths of set and text; the rest keep their order.
 CString EliminarCaracteres(CString conjunto, CString texto) {
     if (conjunto.IsEmpty()) return texto;
-    std::string resultado;
-    resultado.reserve(texto.Str().size());
-    CopiarSin(ConjuntoBytes(conjunto.View()), texto.View(), resultado);
-    return CString(std::move(resultado));
+    return CString(CopiarSin(ConjuntoBytes(conjunto.View()), texto.View()));
 }
 
-int ValidarNIF(CString nif) {
-    const Compacto c = Compactar(nif.View());
-    if (c.largo != 9) return 0;
-    const std::string_view t = c.View();
+int ValidarNIF(CString nif) { return ValidarNIFCompacto(Compactar(nif.View()).View()); }
+
+int ValidarNIFCompacto(std::string_view t) {
+    if (t.size() != 9) return 0;
     const char primera = MayusculaAscii(t[0]);
     if (EsDigito(primera)) return ControlDNI(0, t.substr(0, 8), t[8]);
     if (primera == 'K' || primera == 'L' || primera == 'M')
@@ -454,10 +467,9 @@ int ValidarNIF(CString nif) {
     return CIFCompacto(t);
 }
 
-int ValidarNIE(CString nie) {
-    const Compacto c = Compactar(nie.View());
-    return c.largo == 9 ? NIECompacto(c.View()) : 0;
-}
+int ValidarNIE(CString nie) { return ValidarNIECompacto(Compactar(nie.View()).View()); }
+
+int ValidarNIECompacto(std::string_view nie) { return nie.size() == 9 ? NIECompacto(nie) : 0; }
 
 // The first character after any leading separators, when it is X, Y or Z,
 // is read as its digit; the text is then read as LetraNIFDeTexto reads it.
@@ -473,8 +485,11 @@ char LetraNIE(CString nie) {
 
 int ValidarIBAN(CString iban) {
     const Compacto c = Compactar(iban.View());
-    if (c.largo < 4 || c.largo > Compacto::kCapacidad) return 0;
-    const std::string_view t = c.View();
+    return c.largo > Compacto::kCapacidad ? 0 : ValidarIBANCompacto(c.View());
+}
+
+int ValidarIBANCompacto(std::string_view t) {
+    if (t.size() < 4 || t.size() > kLargoMaximoIBAN) return 0;
     const char pais[2] = {MayusculaAscii(t[0]), MayusculaAscii(t[1])};
     if (LargoIBAN(pais[0], pais[1]) != t.size()) return 0;
     const int control = ValorCifras(t.substr(2, 2));
@@ -501,9 +516,7 @@ CString IBANDesdeCCC(CString entidad, CString oficina, CString control, CString 
 }
 
 CString FormatearIBAN(CString iban) {
-    std::string compacto;
-    compacto.reserve(iban.Str().size());
-    CopiarSin(kConjuntoSeparadores, iban.View(), compacto);
+    const std::string compacto = CopiarSin(kConjuntoSeparadores, iban.View());
     std::string impreso;
     impreso.reserve(compacto.size() + compacto.size() / 4);
     for (std::size_t i = 0; i < compacto.size(); ++i) {

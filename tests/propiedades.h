@@ -227,11 +227,13 @@ inline void NIF(const Entrada& e) {
     EXIGIR(Contiene(kLetrasDNI, LetraNIF(numero)));
 }
 
-// Separators never change a verdict.
+// Separators never change a verdict; the form for a code without them agrees.
 inline void CIF(const Entrada& e) {
     const int v = ValidarCIF(e.texto);
     EXIGIR(EsCeroOUno(v));
-    EXIGIR(ValidarCIF(EliminarCaracteres(CString(kSeparadores), e.texto)) == v);
+    const CString limpio = EliminarCaracteres(CString(kSeparadores), e.texto);
+    EXIGIR(ValidarCIF(limpio) == v);
+    EXIGIR(ValidarCIFCompacto(limpio.View()) == v);
     for (const char letra : {static_cast<char>(e.a), e.texto.GetAt(0)}) {
         const bool enLaTabla =
             letra != '\0' && Contiene("ABCDEFGHJKLMNPQRSUVWXabcdefghjklmnpqrsuvwx", letra);
@@ -495,10 +497,12 @@ inline void AritmeticaDeMonedas(const Entrada& e) {
 
 // ---- Whole NIF, NIE and IBAN ------------------------------------------------------
 
-// Checks answer 1 or 0 and ignore separators; a valid NIE is a valid NIF; the
-// NIE letter is a DNI letter.
+// Checks answer 1 or 0 and ignore separators (the forms for a code without
+// them agree); a valid NIE is a valid NIF; the NIE letter is a DNI letter.
 inline void NIFCompleto(const Entrada& e) {
     const CString limpio = EliminarCaracteres(CString(kSeparadores), e.texto);
+    EXIGIR(ValidarNIFCompacto(limpio.View()) == ValidarNIF(e.texto));
+    EXIGIR(ValidarNIECompacto(limpio.View()) == ValidarNIE(e.texto));
     for (int (*comprobar)(CString) : {ValidarNIF, ValidarNIE}) {
         const int v = comprobar(e.texto);
         EXIGIR(v == 0 || v == 1);
@@ -516,6 +520,7 @@ inline void IBAN(const Entrada& e) {
     const int v = ValidarIBAN(e.texto);
     EXIGIR(v == 0 || v == 1);
     EXIGIR(ValidarIBAN(limpio) == v);
+    EXIGIR(ValidarIBANCompacto(limpio.View()) == v);
     const CString impreso = FormatearIBAN(e.texto);
     CString mayusculas = limpio;
     mayusculas.MakeUpper();

@@ -509,6 +509,72 @@ TEST(ValidarIBAN, EverySingleCorruptionFailsWhereTheRuleSeesIt) {
     }
 }
 
+// The forms for a code already without separators answer as the cleaning
+// forms do, and read a separator left in the code as one more character.
+TEST(ValidarCompacto, AnswersAsTheCleaningFormsAndKeepsSeparators) {
+    struct Forma {
+        const char* nombre;
+        int (*compacto)(std::string_view);
+        int (*limpia)(CString);
+    };
+    const std::vector<Forma> formas{{"NIF", ValidarNIFCompacto, ValidarNIF},
+                                    {"NIE", ValidarNIECompacto, ValidarNIE},
+                                    {"CIF", ValidarCIFCompacto, ValidarCIF},
+                                    {"IBAN", ValidarIBANCompacto, ValidarIBAN}};
+    const std::vector<std::string> codigos{"12345678Z",
+                                           "12345678z",
+                                           "54362315K",
+                                           "00000023T",
+                                           "12345678Y",
+                                           "1234567Z",
+                                           "012345678Z",
+                                           "12345678\xD1",
+                                           "K1234567L",
+                                           "l1234567l",
+                                           "K1234567R",
+                                           "X1234567L",
+                                           "z1234567r",
+                                           "X1234567T",
+                                           "Y1234567X",
+                                           "A12345674",
+                                           "B58378431",
+                                           "Q2826000H",
+                                           "q2826000h",
+                                           "P1234567d",
+                                           "N0000000J",
+                                           "X0000000J",
+                                           "900000000",
+                                           "",
+                                           "Z",
+                                           "ES9121000418450200051332",
+                                           "es9121000418450200051332",
+                                           "GB82WEST12345698765432",
+                                           "NO9386011117947",
+                                           "NO98100000000167",
+                                           "ES2921000418460200051332",
+                                           "ES5421000418450200051330A",
+                                           "NO0110000000167",
+                                           "QQ89370400440532013000",
+                                           std::string(34, '9'),
+                                           std::string(35, '9'),
+                                           "ES9121000418450200051332" + std::string(1000, '0'),
+                                           std::string("ES9121000418450200051332\0", 25),
+                                           std::string("12345678Z\0", 10)};
+    for (const Forma& forma : formas) {
+        int validos = 0;
+        for (const std::string& codigo : codigos) {
+            const int esperado = forma.limpia(CString(codigo));
+            EXPECT_EQ(forma.compacto(codigo), esperado) << forma.nombre << " " << codigo;
+            validos += esperado;
+        }
+        EXPECT_GE(validos, 2) << forma.nombre << ": the table holds valid codes of each kind";
+        for (const char* conSeparadores :
+             {"12.345.678-Z", "12345678 Z", "B-58378431", "X 1234567L", "A1234567.4",
+              "ES91 2100 0418 4502 0005 1332", "ES91-2100-0418-45-0200051332"})
+            EXPECT_EQ(forma.compacto(conSeparadores), 0) << forma.nombre << " " << conSeparadores;
+    }
+}
+
 TEST(IBANDesdeCCC, BuildsTheSpanishIban) {
     struct Caso {
         const char* entidad;

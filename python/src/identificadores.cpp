@@ -111,18 +111,23 @@ bool En(char c, std::string_view conjunto) {
 
 // ---- The checks, on a compact text ------------------------------------------
 
+// The library's checks are called in their forms for a compact code, with no
+// second cleaning: a separator of the library's own ("/", "_", ",", ".") left
+// here stands where the layout checks first asked for a digit or the control,
+// so it fails the check either way.
+
 constexpr std::string_view kLetrasCIF = "ABCDEFGHJNPQRSUVW";
 
 Motivo DNI(std::string_view c) {
     if (c.empty() || !SonCifras(c.substr(0, c.size() - 1))) return Motivo::kFormato;
     if (c.size() != 9) return Motivo::kLargo;
-    return ValidarNIF(CString(c)) ? Motivo::kValido : Motivo::kControl;
+    return ValidarNIFCompacto(c) ? Motivo::kValido : Motivo::kControl;
 }
 
 Motivo NIE(std::string_view c) {
     if (!SonCifras(Interior(c)) || !En(c[0], "XYZ")) return Motivo::kFormato;
     if (c.size() != 9) return Motivo::kLargo;
-    return ValidarNIE(CString(c)) ? Motivo::kValido : Motivo::kControl;
+    return ValidarNIECompacto(c) ? Motivo::kValido : Motivo::kControl;
 }
 
 Motivo CIF(std::string_view c) {
@@ -134,15 +139,16 @@ Motivo CIF(std::string_view c) {
     std::array<char, 9> q;
     std::copy(c.begin(), c.end(), q.begin());
     q[0] = 'Q';
-    return ValidarCIF(CString(std::string_view(q.data(), q.size()))) ? Motivo::kValido
-                                                                     : Motivo::kControl;
+    return ValidarCIFCompacto(std::string_view(q.data(), q.size())) ? Motivo::kValido
+                                                                    : Motivo::kControl;
 }
 
 Motivo NIF(std::string_view c) {
     if (!SonCifras(Interior(c))) return Motivo::kFormato;
     if (c.size() != 9) return Motivo::kLargo;
-    if (En(c[0], "KLM")) return ValidarNIF(CString(c)) ? Motivo::kValido : Motivo::kControl;
-    if (c[0] >= '0' && c[0] <= '9') return DNI(c);
+    // A DNI (its eight digits known here) and a K/L/M code: the library's rule.
+    if (En(c[0], "KLM") || (c[0] >= '0' && c[0] <= '9'))
+        return ValidarNIFCompacto(c) ? Motivo::kValido : Motivo::kControl;
     if (En(c[0], "XYZ")) return NIE(c);
     return CIF(c);
 }
@@ -159,7 +165,7 @@ Motivo IBAN(std::string_view c) {
     if (c.size() < 4) return Motivo::kFormato;
     for (char ch : c)
         if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'))) return Motivo::kFormato;
-    return ValidarIBAN(CString(c)) ? Motivo::kValido : Motivo::kControl;
+    return ValidarIBANCompacto(c) ? Motivo::kValido : Motivo::kControl;
 }
 
 Motivo NSS(std::string_view c) {

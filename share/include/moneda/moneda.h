@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <moneda/COleCurrency.h>
 #include <moneda/COleDateTime.h>
@@ -245,6 +246,14 @@ MONEDA_API int ValidarNIE(CString nie);
 MONEDA_API char LetraNIE(CString nie);
 // Any country's IBAN: its registered length, mod 97, and for "ES" a valid CCC.
 MONEDA_API int ValidarIBAN(CString iban);
+// ValidarNIF, ValidarNIE, ValidarCIF and ValidarIBAN for a code already
+// without separators, read byte for byte as it is and without a CString:
+// for a text holding none of "-/_,. " each answers what its CString form
+// answers. For callers that have cleaned many codes themselves.
+MONEDA_API int ValidarNIFCompacto(std::string_view nif);
+MONEDA_API int ValidarNIECompacto(std::string_view nie);
+MONEDA_API int ValidarCIFCompacto(std::string_view cif);
+MONEDA_API int ValidarIBANCompacto(std::string_view iban);
 // The "ES" IBAN of a valid CCC without blanks, or the empty text when the parts are no valid CCC.
 MONEDA_API CString IBANDesdeCCC(CString entidad, CString oficina, CString control, CString cuenta);
 // The IBAN in capitals and groups of four for print: "ES91 2100 0418 4502 0005 1332".
