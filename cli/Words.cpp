@@ -52,17 +52,7 @@ public:
         if (!m_caja) m_caja = Read();
         return *m_caja;
     }
-    int LibraryCode() const {
-        switch (Caja()) {
-            case moneda::Caja::mayusculas:
-                return 0;
-            case moneda::Caja::primeraMayuscula:
-                return 2;
-            case moneda::Caja::minusculas:
-                break;
-        }
-        return 1;
-    }
+    int LibraryCode() const { return moneda::CodigoDeCaso(Caja()); }
 
 private:
     moneda::Caja Read() const {
@@ -218,9 +208,10 @@ private:
     };
     Gender ReadGender() const {
         const std::string name = LowerAscii(m_genderName);
-        if (name == "masculino") return {moneda::Genero::masculinoApocopado, 0};
-        if (name == "femenino") return {moneda::Genero::femenino, 1};
-        return {moneda::Genero::masculino, 2};
+        const moneda::Genero genero = name == "masculino"  ? moneda::Genero::masculinoApocopado
+                                      : name == "femenino" ? moneda::Genero::femenino
+                                                           : moneda::Genero::masculino;
+        return {genero, moneda::CodigoDeGenero(genero)};
     }
 
     std::string m_genderName = "aislado";

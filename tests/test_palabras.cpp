@@ -135,6 +135,30 @@ TEST(NumeroEnPalabras, WritesTheRulesInEveryCase) {
     EXPECT_EQ(NumeroEnPalabras(1000000, Genero::masculino, Caja::mayusculas), "UN MILLÓN");
 }
 
+// The codes that name a form to the older routines: each form, asked of them by
+// its code, is today's text but for the accents those routines never write
+// and the blank they write in front.
+TEST(NumeroEnPalabras, CodesNameTheSameFormToTheOlderRoutines) {
+    struct Caso {
+        Genero genero;
+        Caja caja;
+        const char* antiguo;
+    };
+    const Caso casos[] = {
+        {Genero::masculino, Caja::minusculas, " veintiuno"},
+        {Genero::femenino, Caja::minusculas, " veintiuna"},
+        {Genero::masculinoApocopado, Caja::minusculas, " veintiun"},
+        {Genero::masculino, Caja::mayusculas, " VEINTIUNO"},
+        {Genero::masculino, Caja::primeraMayuscula, " Veintiuno"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.antiguo);
+        EXPECT_EQ(TextoAUtf8(NumeroALetras(21LL, moneda::CodigoDeGenero(c.genero),
+                                           moneda::CodigoDeCaso(c.caja))),
+                  c.antiguo);
+    }
+}
+
 // ---- Amounts ----------------------------------------------------------------
 
 const moneda::Unidades kDolares{{"dólar", "dólares", Genero::masculino},

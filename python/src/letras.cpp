@@ -32,30 +32,6 @@ moneda::Caja Caja(const std::string& nombre) {
     throw py::value_error("caja: \"minusculas\", \"mayusculas\" o \"primera\"");
 }
 
-int GeneroAntiguo(moneda::Genero genero) {
-    switch (genero) {
-        case moneda::Genero::femenino:
-            return 1;
-        case moneda::Genero::masculinoApocopado:
-            return 0;
-        case moneda::Genero::masculino:
-            break;
-    }
-    return 2;
-}
-
-int CasoAntiguo(moneda::Caja caja) {
-    switch (caja) {
-        case moneda::Caja::mayusculas:
-            return 0;
-        case moneda::Caja::primeraMayuscula:
-            return 2;
-        case moneda::Caja::minusculas:
-            break;
-    }
-    return 1;
-}
-
 }  // namespace palabras
 
 namespace {
@@ -86,7 +62,7 @@ py::object NumerosEnLetras(py::handle numero, const std::string& generoNombre,
                            const std::string& cajaNombre, bool legado) {
     const moneda::Genero genero = palabras::Genero(generoNombre);
     const moneda::Caja caja = palabras::Caja(cajaNombre);
-    const int generoAntiguo = palabras::GeneroAntiguo(genero), caso = palabras::CasoAntiguo(caja);
+    const int generoAntiguo = moneda::CodigoDeGenero(genero), caso = moneda::CodigoDeCaso(caja);
     const auto escribir = [&](long long n, std::string& salida) {
         if (legado)
             salida += moneda::utf8::NumeroALetras(n, generoAntiguo, caso);

@@ -70,6 +70,32 @@ enum class Caja : unsigned char {
     primeraMayuscula,  // "Veintiún euros"
 };
 
+// The same forms as the codes the older routines of <moneda/moneda.h> take
+// (NumeroALetras's genero and caso, EurosEnLetras's caso), for a caller that
+// offers both families behind one option.
+constexpr int CodigoDeGenero(Genero genero) {
+    switch (genero) {
+        case Genero::masculinoApocopado:
+            return 0;
+        case Genero::femenino:
+            return 1;
+        case Genero::masculino:
+            break;
+    }
+    return 2;
+}
+constexpr int CodigoDeCaso(Caja caja) {
+    switch (caja) {
+        case Caja::mayusculas:
+            return 0;
+        case Caja::primeraMayuscula:
+            return 2;
+        case Caja::minusculas:
+            break;
+    }
+    return 1;
+}
+
 // The name of a unit: its singular, its plural and its gender (a noun is
 // masculino or femenino; masculinoApocopado counts as masculino).
 struct NombreDeUnidad {
