@@ -2,6 +2,8 @@
 command line gives it, words and dates, single and in batches."""
 
 import datetime
+import decimal
+import random
 import threading
 import time
 from decimal import Decimal
@@ -52,6 +54,75 @@ def test_amount_writer(amount, text):
 def test_amounts_refused(bad, error):
     with pytest.raises(error):
         moneda.moneda_a_texto(bad)
+
+
+class _LyingDecimal(Decimal):
+    def __str__(self):
+        return "1"
+
+
+@pytest.mark.parametrize("amount, exact", [
+    # Every way a Decimal writes itself: plain, with an exponent, with zeros
+    # past the fourth decimal, at the edges of 64 bits.
+    (Decimal("1234.5678"), Decimal("1234.5678")),
+    (Decimal("-0"), Decimal("0")),
+    (Decimal("-0.0001"), Decimal("-0.0001")),
+    (Decimal("1.23E+5"), Decimal("123000")),
+    (Decimal("1E+2"), Decimal("100")),
+    (Decimal("-5E+14"), Decimal("-500000000000000")),
+    (Decimal("123456789E-4"), Decimal("12345.6789")),
+    (Decimal("0.000100"), Decimal("0.0001")),
+    (Decimal("1." + "0" * 40), Decimal("1")),
+    (Decimal("1" + "0" * 2999 + "E-2990"), Decimal("1000000000")),
+    (Decimal("0E-1000"), Decimal("0")),
+    (Decimal("0E+999999999999"), Decimal("0")),    # no loop over the exponent
+    (Decimal("922337203685477.5807"), Decimal("922337203685477.5807")),
+    (Decimal("-922337203685477.5808"), Decimal("-922337203685477.5808")),
+    (_LyingDecimal("21.5"), Decimal("21.5")),     # the value, not a subclass's text
+])
+def test_decimals_read_exactly(amount, exact):
+    got = moneda.texto_a_moneda(amount)
+    assert got == exact and isinstance(got, Decimal)
+    assert moneda.importe_en_letras([amount]) == [moneda.importe_en_letras(exact)]
+
+
+@pytest.mark.parametrize("amount", [
+    Decimal("1E-7"), Decimal("0.00001"), Decimal("1" + "0" * 2999 + "1E-2990"),
+    Decimal("922337203685477.5808"), Decimal("1E+19"), Decimal("1E+999999999999"),
+    Decimal("Infinity"), Decimal("-Infinity"), Decimal("NaN"), Decimal("sNaN"), Decimal("-NaN12"),
+])
+def test_decimals_refused(amount):
+    with pytest.raises(ValueError):
+        moneda.texto_a_moneda(amount)
+    assert moneda.importe_en_letras([amount]) == [None]
+
+
+def test_random_decimals_against_decimal_arithmetic():
+    """Coefficients of 1 to 25 digits, exponents from -12 to 18, signs,
+    zeros: each read exactly when its ten-thousandths are a whole number
+    within 64 bits, refused with ValueError otherwise."""
+    rng = random.Random(7)
+    limit = 2**63
+    for _ in range(20_000):
+        digits = rng.choice(["0", "1", "9"] * 2 + [str(rng.randrange(10**rng.randint(1, 25)))])
+        digits += "0" * rng.choice([0, 0, 0, 1, 3])
+        amount = Decimal(f"{rng.choice('-+')}{digits}E{rng.randint(-12, 18)}")
+        count = amount.scaleb(4)
+        fits = count == count.to_integral_value() and -limit <= count < limit
+        if fits:
+            assert moneda.texto_a_moneda(amount) == amount, amount
+        else:
+            with pytest.raises(ValueError):
+                moneda.texto_a_moneda(amount)
+
+
+def test_decimals_written_with_small_e():
+    with decimal.localcontext() as context:
+        context.capitals = 0
+        assert str(Decimal("1E+3")) == "1e+3"
+        assert moneda.texto_a_moneda(Decimal("1E+3")) == Decimal("1000")
+        with pytest.raises(ValueError):
+            moneda.texto_a_moneda(Decimal("1E-5"))
 
 
 def test_amount_batches_answer_each_element():
