@@ -5,9 +5,34 @@
 
 namespace lotes {
 
+namespace {
+
+// Whether a value has `tolist`, without raising and clearing an AttributeError
+// where it has none: a single call's one value (an int, a Decimal) would
+// otherwise pay more for the question than for its answer.
+bool TieneTolist(PyObject* valor) {
+    static PyObject* const nombre = PyUnicode_InternFromString("tolist");  // never released
+    if (!nombre) throw py::error_already_set();
+    PyObject* atributo = nullptr;
+#if PY_VERSION_HEX >= 0x030D0000
+    const int hay = PyObject_GetOptionalAttr(valor, nombre, &atributo);
+#else
+    const int hay = _PyObject_LookupAttr(valor, nombre, &atributo);
+#endif
+    if (hay < 0) throw py::error_already_set();
+    Py_XDECREF(atributo);
+    return hay != 0;
+}
+
+}  // namespace
+
 bool EsLote(py::handle valor) {
-    if (PyUnicode_Check(valor.ptr()) || PyBytes_Check(valor.ptr())) return false;
-    return PySequence_Check(valor.ptr()) || py::hasattr(valor, "tolist");
+    PyObject* o = valor.ptr();
+    // The single values a call takes most, by their exact type, at once.
+    if (PyLong_CheckExact(o) || PyUnicode_CheckExact(o) || PyFloat_CheckExact(o) || o == Py_None)
+        return false;
+    if (PyUnicode_Check(o) || PyBytes_Check(o)) return false;
+    return PySequence_Check(o) || TieneTolist(o);
 }
 
 py::tuple Elementos(py::handle lote) {

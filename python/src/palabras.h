@@ -2,15 +2,15 @@
 // files that write words (letras.cpp, fechas.cpp).
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include <moneda/palabras.h>
 
 namespace palabras {
 
 // "masculino" (standing alone), "femenino", "apocopado" (before a noun).
-moneda::Genero Genero(const std::string& nombre);
+moneda::Genero Genero(std::string_view nombre);
 // "minusculas", "mayusculas", "primera" (first letter in capitals).
-moneda::Caja Caja(const std::string& nombre);
+moneda::Caja Caja(std::string_view nombre);
 
 }  // namespace palabras

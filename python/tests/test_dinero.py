@@ -3,6 +3,7 @@ command line gives it, words and dates, single and in batches."""
 
 import datetime
 import decimal
+import inspect
 import random
 import threading
 import time
@@ -200,6 +201,52 @@ def test_desglose_refuses_the_rates_every_face_refuses(rates):
 def test_words_today_and_legacy(call, today, legacy):
     assert call() == today
     assert call(legado=True) == legacy
+
+
+@pytest.mark.parametrize("call, expected", [
+    # The options by position and by name, and what pybind11 took before
+    # (bytes for a text, a number for legado).
+    (lambda: moneda.numero_en_letras(21, "apocopado", "primera"), "Veintiún"),
+    (lambda: moneda.numero_en_letras(caja="mayusculas", numero=21, genero="femenino"), "VEINTIUNA"),
+    (lambda: moneda.numero_en_letras(21, b"apocopado"), "veintiún"),
+    (lambda: moneda.numero_en_letras(21, legado=1), " veintiuno"),
+    (lambda: moneda.numero_en_letras(21, legado=None), "veintiuno"),
+    (lambda: moneda.importe_en_letras(Decimal("21.01"), "pesetas", "mayusculas"),
+     "VEINTIUNA PESETAS CON UN CÉNTIMO"),
+    (lambda: moneda.importe_en_letras(importe=7, caja="primera"), "Siete euros"),
+    (lambda: moneda.importe_en_letras(Decimal("21.01"), legado=True), " veintiun Euros con un céntimos"),
+])
+def test_words_options(call, expected):
+    assert call() == expected
+
+
+@pytest.mark.parametrize("call, error", [
+    (lambda: moneda.numero_en_letras(), TypeError),
+    (lambda: moneda.numero_en_letras(1, "masculino", "minusculas", False), TypeError),
+    (lambda: moneda.numero_en_letras(1, numero=2), TypeError),
+    (lambda: moneda.numero_en_letras(1, cantidad=2), TypeError),
+    (lambda: moneda.numero_en_letras(1, genero=3), TypeError),
+    (lambda: moneda.numero_en_letras(1, legado="no"), TypeError),
+    (lambda: moneda.numero_en_letras(1, "neutro"), ValueError),
+    (lambda: moneda.numero_en_letras(2**63), ValueError),
+    (lambda: moneda.numero_en_letras(1.0), TypeError),
+    (lambda: moneda.importe_en_letras(), TypeError),
+    (lambda: moneda.importe_en_letras(1, "dólares"), ValueError),
+    (lambda: moneda.importe_en_letras(1, caja="MAYUSCULAS"), ValueError),
+    (lambda: moneda.importe_en_letras(1, "pesetas", legado=True), ValueError),
+    (lambda: moneda.importe_en_letras(0.5), TypeError),
+    (lambda: moneda.importe_en_letras(Decimal("NaN")), ValueError),
+])
+def test_words_refusals(call, error):
+    with pytest.raises(error):
+        call()
+
+
+def test_words_signatures():
+    assert str(inspect.signature(moneda.importe_en_letras)) == \
+        "(importe, unidades='euros', caja='minusculas', *, legado=False)"
+    assert str(inspect.signature(moneda.numero_en_letras)) == \
+        "(numero, genero='masculino', caja='minusculas', *, legado=False)"
 
 
 def test_words_batches_and_reader():
