@@ -1,6 +1,8 @@
 #include "importes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -127,6 +129,74 @@ Fallo DeTuplaDecimal(py::handle valor, COleCurrency& importe) {
 
 PyObject* claseDecimal = nullptr;  // decimal.Decimal, set by Preparar
 
+// The powers of ten a 64-bit count reaches.
+constexpr std::array<std::uint64_t, 20> kPotencias = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The amount of a Decimal's text whose coefficient has at most 19 digits,
+// as nearly every amount's has, in one pass over its bytes and 64-bit
+// arithmetic; false for any other text, which DeCifras reads digit by digit.
+bool DeTextoCorto(std::string_view t, COleCurrency& importe, Fallo& fallo) {
+    const char* p = t.data();
+    const char* const fin = p + t.size();
+    const bool negativo = p != fin && *p == '-';
+    if (negativo) ++p;
+    std::uint64_t cuenta = 0;
+    int cifras = 0, decimales = 0;
+    bool punto = false;
+    for (; p != fin; ++p) {
+        const auto cifra = static_cast<unsigned>(*p - '0');
+        if (cifra < 10) {
+            if (++cifras > 19) return false;
+            cuenta = cuenta * 10 + cifra;
+            decimales += punto;
+        } else if (*p == '.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (cifras == 0) return false;
+    long long exponente = 0;
+    if (p != fin) {
+        if ((*p != 'E' && *p != 'e') || fin - p < 3 || (p[1] != '+' && p[1] != '-')) return false;
+        const bool exponenteNegativo = p[1] == '-';
+        for (p += 2; p != fin; ++p) {
+            const auto cifra = static_cast<unsigned>(*p - '0');
+            if (cifra >= 10) return false;
+            if (exponente < kExponenteEnorme) exponente = exponente * 10 + cifra;
+        }
+        if (exponenteNegativo) exponente = -exponente;
+    }
+    // The power of ten that makes the coefficient a count of ten-thousandths.
+    const long long escala = exponente - decimales + kDecimales;
+    fallo = kLeido;
+    if (cuenta == 0) {
+        importe = COleCurrency::FromCount(0);
+        return true;
+    }
+    if (escala < 0) {
+        if (escala < -19 || cuenta % kPotencias[static_cast<std::size_t>(-escala)] != 0) {
+            fallo = kDemasiadosDecimales;
+            return true;
+        }
+        cuenta /= kPotencias[static_cast<std::size_t>(-escala)];
+    } else if (escala > 0) {
+        if (escala > 18 || cuenta > std::numeric_limits<std::uint64_t>::max() /
+                                        kPotencias[static_cast<std::size_t>(escala)]) {
+            fallo = kFueraDeRango;
+            return true;
+        }
+        cuenta *= kPotencias[static_cast<std::size_t>(escala)];
+    }
+    fallo = DeCuenta(negativo ? -Ancho(cuenta) : Ancho(cuenta), importe);
+    return true;
+}
+
 // A Decimal by its text, which _decimal writes in C without a Python object
 // per digit: several times cheaper than the tuple of its digits. Decimal's
 // own __str__, so a subclass's text does not stand for its value.
@@ -137,6 +207,8 @@ Fallo DeDecimal(py::handle valor, COleCurrency& importe) {
     if (PyUnicode_IS_COMPACT_ASCII(texto)) {
         const std::string_view t(static_cast<const char*>(PyUnicode_DATA(texto)),
                                  static_cast<std::size_t>(PyUnicode_GET_LENGTH(texto)));
+        Fallo fallo;
+        if (DeTextoCorto(t, importe, fallo)) return fallo;
         bool negativo = false;
         std::string_view cifras;
         long long exponente = 0;

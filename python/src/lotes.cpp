@@ -1,5 +1,6 @@
 #include "lotes.h"
 
+#include <array>
 #include <cstring>
 #include <mutex>
 
@@ -195,57 +196,94 @@ void PrepararNumPy() {
 
 namespace {
 
-// A new str of UTF-8 bytes the library wrote. Its texts are ASCII or Latin-1
-// ("dieciséis"), which Python keeps one byte a character: such a text is
-// made at its final size in one step, where the general decoder would grow
-// it as it reads. Any other goes through the decoder.
-PyObject* NuevoTexto(std::string_view utf8) {
-    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t n = utf8.size();
-    // Eight bytes at a time up to the first that is not ASCII.
-    std::size_t ascii = 0;
-    for (std::uint64_t ocho; ascii + 8 <= n; ascii += 8) {
-        std::memcpy(&ocho, b + ascii, 8);
-        if (ocho & 0x8080808080808080u) break;
-    }
-    std::size_t largo = ascii;
-    bool latin1 = false;
-    for (std::size_t i = ascii; i < n; ++largo) {
-        if (b[i] < 0x80) {
-            ++i;
-        } else if ((b[i] == 0xC2 || b[i] == 0xC3) && i + 1 < n && (b[i + 1] & 0xC0) == 0x80) {
-            latin1 = true;
-            i += 2;
-        } else {
-            return PyUnicode_DecodeUTF8(utf8.data(), static_cast<py::ssize_t>(n), "strict");
-        }
-    }
-    PyObject* texto = PyUnicode_New(static_cast<py::ssize_t>(largo), latin1 ? 0xFF : 0x7F);
-    if (!texto) return nullptr;
-    Py_UCS1* d = PyUnicode_1BYTE_DATA(texto);
-    if (!latin1) {
-        std::memcpy(d, b, n);
-        return texto;
-    }
-    for (std::size_t i = 0; i < n; ++d) {
-        if (b[i] < 0x80) {
-            *d = b[i++];
-        } else {
-            *d = static_cast<Py_UCS1>(((b[i] & 0x1F) << 6) | (b[i + 1] & 0x3F));
-            i += 2;
-        }
-    }
+constexpr std::uint64_t kAltos = 0x8080808080808080u;  // the high bit of each byte
+
+std::uint64_t Ocho(const unsigned char* b) {
+    std::uint64_t ocho;
+    std::memcpy(&ocho, b, 8);
+    return ocho;
+}
+
+// A new str of bytes kept in a Forma (not kNada).
+PyObject* NuevoTexto(const char* datos, std::size_t largo, Salidas::Forma forma) {
+    if (forma == Salidas::Forma::kUtf8)
+        return PyUnicode_DecodeUTF8(datos, static_cast<py::ssize_t>(largo), "strict");
+    PyObject* texto = PyUnicode_New(static_cast<py::ssize_t>(largo),
+                                    forma == Salidas::Forma::kAscii ? 0x7F : 0xFF);
+    if (texto) std::memcpy(PyUnicode_1BYTE_DATA(texto), datos, largo);
     return texto;
 }
 
 }  // namespace
 
+// Eight bytes at a time while they are ASCII; a two-byte form of U+0080 to
+// U+00FF (C2 or C3, then a continuation byte) becomes its one byte. Anything
+// else stops the conversion, and what was converted is written back as
+// UTF-8: each such byte takes again the two it came from, so the text
+// returns exactly to where it was.
+Salidas::Forma Salidas::EnLatin1(char* datos, std::size_t n, std::size_t& largo) {
+    auto* b = reinterpret_cast<unsigned char*>(datos);
+    largo = n;
+    std::size_t r = 0;
+    while (r + 8 <= n && (Ocho(b + r) & kAltos) == 0) r += 8;
+    while (r < n && b[r] < 0x80) ++r;
+    if (r == n) return Forma::kAscii;
+    const std::size_t primero = r;
+    std::size_t w = r;
+    while (r < n) {
+        if (r + 8 <= n) {
+            const std::uint64_t ocho = Ocho(b + r);  // read whole before the write overlaps it
+            if ((ocho & kAltos) == 0) {
+                std::memcpy(b + w, &ocho, 8);
+                r += 8, w += 8;
+                continue;
+            }
+        }
+        const unsigned char c = b[r];
+        if (c < 0x80) {
+            b[w++] = c, ++r;
+        } else if ((c == 0xC2 || c == 0xC3) && r + 1 < n && (b[r + 1] & 0xC0) == 0x80) {
+            b[w++] = static_cast<unsigned char>(((c & 0x1F) << 6) | (b[r + 1] & 0x3F));
+            r += 2;
+        } else {
+            // Back to UTF-8, from the end: [primero, w) fills [primero, r) again.
+            std::size_t e = r;
+            for (std::size_t i = w; i > primero;) {
+                const unsigned char l = b[--i];
+                if (l < 0x80) {
+                    b[--e] = l;
+                } else {
+                    b[--e] = static_cast<unsigned char>(0x80 | (l & 0x3F));
+                    b[--e] = static_cast<unsigned char>(0xC0 | (l >> 6));
+                }
+            }
+            return Forma::kUtf8;
+        }
+    }
+    largo = w;
+    return Forma::kLatin1;
+}
+
+void Salidas::Cerrar(bool hay) {
+    const std::size_t inicio = m_fin.empty() ? 0 : m_fin.back();
+    Forma forma = Forma::kNada;
+    if (hay) {
+        std::size_t largo = 0;
+        forma = EnLatin1(m_todo.data() + inicio, m_todo.size() - inicio, largo);
+        m_todo.resize(inicio + largo);
+    } else {
+        m_todo.resize(inicio);
+    }
+    m_fin.push_back(m_todo.size());
+    m_formas.push_back(forma);
+}
+
 void Salidas::Volcar(py::list& lista, std::size_t desde) {
     std::size_t inicio = 0;
-    for (std::size_t i = 0; i < m_hay.size(); ++i) {
+    for (std::size_t i = 0; i < m_formas.size(); ++i) {
         PyObject* respuesta = Py_None;
-        if (m_hay[i]) {
-            respuesta = NuevoTexto(std::string_view(m_todo).substr(inicio, m_fin[i] - inicio));
+        if (m_formas[i] != Forma::kNada) {
+            respuesta = NuevoTexto(m_todo.data() + inicio, m_fin[i] - inicio, m_formas[i]);
             if (!respuesta) throw py::error_already_set();
         } else {
             Py_INCREF(respuesta);
@@ -255,11 +293,23 @@ void Salidas::Volcar(py::list& lista, std::size_t desde) {
     }
     m_todo.clear();
     m_fin.clear();
-    m_hay.clear();
+    m_formas.clear();
 }
 
 py::str Texto(std::string_view utf8) {
-    PyObject* texto = NuevoTexto(utf8);
+    // A copy to convert: on the stack for a text of words, on the heap beyond.
+    std::array<char, 512> local;
+    std::string lejos;
+    char* copia = local.data();
+    if (utf8.size() > local.size()) {
+        lejos.assign(utf8);
+        copia = lejos.data();
+    } else {
+        std::memcpy(copia, utf8.data(), utf8.size());
+    }
+    std::size_t largo = 0;
+    const Salidas::Forma forma = Salidas::EnLatin1(copia, utf8.size(), largo);
+    PyObject* texto = NuevoTexto(copia, largo, forma);
     if (!texto) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(texto);
 }

@@ -153,26 +153,37 @@ void PorBloques(Textos& textos, SinGil sinGil, ConGil conGil) {
 // makes an array. Raises ImportError without NumPy.
 void PrepararNumPy();
 
-// The texts a block answers, gathered without the GIL (each answer's UTF-8
-// bytes one after another, or nothing) and made into Python's str after.
+// The texts a block answers, gathered without the GIL (each answer's bytes
+// one after another, or nothing) and made into Python's str after. An answer
+// is written in UTF-8 and kept as Python will keep it where it can: ASCII as
+// it is, Latin-1 ("dieciséis") one byte a character, converted in place as
+// the answer is closed, without the GIL; so that making its str is one
+// allocation and one copy.
 class Salidas {
 public:
     // Where the answer being written goes; Cerrar(true) ends it.
     std::string& Destino() { return m_todo; }
-    void Cerrar(bool hay) {
-        if (!hay) m_todo.resize(m_fin.empty() ? 0 : m_fin.back());
-        m_fin.push_back(m_todo.size());
-        m_hay.push_back(hay);
-    }
+    // Ends the answer written since the last; with `hay` false, drops it and
+    // answers None.
+    void Cerrar(bool hay);
     void Anadir(std::string_view texto) { m_todo.append(texto), Cerrar(true); }
     // Puts a str for each answer, None for each nothing, into the list from
     // item desde on, and starts again empty.
     void Volcar(py::list& lista, std::size_t desde);
 
+    // How an answer's bytes are kept: none (None), ASCII, Latin-1 one byte
+    // a character, or UTF-8 (a character beyond U+00FF, or bytes that are
+    // not UTF-8, which Python's decoder answers).
+    enum class Forma : std::uint8_t { kNada, kAscii, kLatin1, kUtf8 };
+    // Makes the UTF-8 text of n bytes at `datos` Latin-1 in place when it is
+    // ASCII or Latin-1, giving its new length in `largo`; a kUtf8 text is
+    // left as it was.
+    static Forma EnLatin1(char* datos, std::size_t n, std::size_t& largo);
+
 private:
     std::string m_todo;
     std::vector<std::size_t> m_fin;
-    std::vector<char> m_hay;
+    std::vector<Forma> m_formas;
 };
 
 // A writer run over a batch: a list of texts, None where leer(element) gives

@@ -2,6 +2,7 @@
 cases: the Social Security number, the CIF's entity and the batch forms."""
 
 import importlib
+import random
 
 import numpy
 import pytest
@@ -103,6 +104,20 @@ def test_batch_takes_every_kind_of_sequence():
     # Missing values and other objects answer as a text that fails would.
     assert nif.is_valid(pandas.Series(["12345678Z", None], dtype="string")).tolist() == [True, False]
     assert nif.compact(numpy.array([["12345678Z"]])) == [None]
+
+
+def test_texts_made_from_utf8_keep_every_character():
+    """compact gives back a text without separators or small letters as it
+    came: ASCII, Latin-1 (made one byte a character) and any other character
+    (through Python's decoder), long and short, alone and in batches."""
+    rng = random.Random(3)
+    alphabet = "ABCXYZ0123456789ÉÑÁÜ€😀\x80\xd7\xbfĀŸ"
+    texts = ["", "É", "\x80", "A" * 8 + "É", "É" + "B" * 20, "1234567É" * 5, "€" + "Ñ" * 9]
+    for _ in range(20_000):
+        letters = alphabet if rng.random() < 0.5 else "ABC123É"
+        texts.append("".join(rng.choice(letters) for _ in range(rng.randint(0, 40))))
+    assert [nif.compact(t) for t in texts] == texts
+    assert nif.compact(texts) == texts
 
 
 def test_single_calls_take_the_number_by_name():
