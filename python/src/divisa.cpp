@@ -43,6 +43,7 @@ py::object LeerImportes(py::handle valor) {
 
 void RegistrarDivisa(py::module_& m) {
     importes::Preparar();
+    m.attr("_decimal_en_sitio") = importes::DecimalEnSitio();
     m.def("texto_a_moneda", &LeerImportes, py::arg("texto"),
           "The amount a text reads as, as people type it (\"1.234,56 €\", \"116.50\"); "
           "a text nothing reads is Decimal('0.00').");

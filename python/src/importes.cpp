@@ -14,6 +14,7 @@ namespace importes {
 namespace {
 
 using Ancho = __int128;
+using Natural = unsigned __int128;
 constexpr int kDecimales = 4;  // COleCurrency counts ten-thousandths
 constexpr Ancho kTope = Ancho(std::numeric_limits<std::int64_t>::max()) + 1;  // -2^63 is whole
 
@@ -127,15 +128,36 @@ Fallo DeTuplaDecimal(py::handle valor, COleCurrency& importe) {
     return DeCifras(partes[0].cast<int>() != 0, cifras, exp, importe);
 }
 
-PyObject* claseDecimal = nullptr;  // decimal.Decimal, set by Preparar
-
-// The powers of ten a 64-bit count reaches.
-constexpr std::array<std::uint64_t, 20> kPotencias = [] {
-    std::array<std::uint64_t, 20> p{};
+// The powers of ten a coefficient below 10^38 reaches.
+constexpr std::array<Natural, 39> kPotencias = [] {
+    std::array<Natural, 39> p{};
     p[0] = 1;
     for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
     return p;
 }();
+
+// The amount of a sign, a coefficient below 10^38 and a power of ten: exact,
+// or why not.
+Fallo DeCoeficiente(bool negativo, Natural coeficiente, long long exponente,
+                    COleCurrency& importe) {
+    if (coeficiente == 0) return DeCuenta(0, importe);
+    // The power of ten that makes the coefficient a count of ten-thousandths.
+    const long long escala =
+        std::clamp(exponente, -kExponenteEnorme, kExponenteEnorme) + kDecimales;
+    if (escala < 0) {
+        if (escala < -38 || coeficiente % kPotencias[static_cast<std::size_t>(-escala)] != 0)
+            return kDemasiadosDecimales;
+        coeficiente /= kPotencias[static_cast<std::size_t>(-escala)];
+    } else if (escala > 0) {
+        if (escala > 19 ||
+            coeficiente > Natural(kTope) / kPotencias[static_cast<std::size_t>(escala)])
+            return kFueraDeRango;
+        coeficiente *= kPotencias[static_cast<std::size_t>(escala)];
+    }
+    if (coeficiente > Natural(kTope)) return kFueraDeRango;
+    const auto cuenta = static_cast<Ancho>(coeficiente);
+    return DeCuenta(negativo ? -cuenta : cuenta, importe);
+}
 
 // The amount of a Decimal's text whose coefficient has at most 19 digits,
 // as nearly every amount's has, in one pass over its bytes and 64-bit
@@ -172,35 +194,102 @@ bool DeTextoCorto(std::string_view t, COleCurrency& importe, Fallo& fallo) {
         }
         if (exponenteNegativo) exponente = -exponente;
     }
-    // The power of ten that makes the coefficient a count of ten-thousandths.
-    const long long escala = exponente - decimales + kDecimales;
-    fallo = kLeido;
-    if (cuenta == 0) {
-        importe = COleCurrency::FromCount(0);
-        return true;
+    fallo = DeCoeficiente(negativo, cuenta, exponente - decimales, importe);
+    return true;
+}
+
+PyObject* claseDecimal = nullptr;  // decimal.Decimal, set by Preparar
+
+// ---- A Decimal read in place ----------------------------------------------------------
+//
+// CPython's decimal module in C (_decimal) keeps a Decimal as its object
+// header, a cached hash and libmpdec's mpd_t, then room for a coefficient of
+// up to four words of 19 digits. That layout is CPython's, not an API: it is
+// read only when a check at import (Preparar) found it on Decimals of known
+// value; elsewhere (another implementation, the pure-Python decimal) every
+// Decimal is read by its text. A read stays within the object (its type's
+// size), and a coefficient kept outside it is never followed: asking for the
+// text costs a Decimal of a usual amount more than all the rest of its words.
+struct Mpd {  // libmpdec's mpd_t on a 64-bit build
+    std::uint8_t flags;
+    std::int64_t exp;
+    std::int64_t digits;
+    std::int64_t len;
+    std::int64_t alloc;
+    std::uint64_t* data;
+};
+struct ObjetoDecimal {
+    PyObject cabecera;
+    Py_hash_t hash;
+    Mpd dec;
+    std::uint64_t data[4];
+};
+constexpr std::uint8_t kNegativo = 1;                         // MPD_NEG
+constexpr std::uint8_t kEspecial = 2 | 4 | 8;                 // MPD_INF, MPD_NAN, MPD_SNAN
+constexpr std::uint64_t kBase = 10'000'000'000'000'000'000u;  // a word holds 19 digits
+bool decimalEnSitio = false;
+
+// The parts of a Decimal of the exact type as the check found them (only
+// its flags for an infinity or a NaN): false for one whose coefficient has
+// more than 38 digits or lies outside the object.
+bool PartesEnSitio(PyObject* o, std::uint8_t& signos, Natural& coeficiente, long long& exponente) {
+    const auto* d = reinterpret_cast<const ObjetoDecimal*>(o);
+    signos = d->dec.flags;
+    if (signos & kEspecial) return true;
+    if (d->dec.data != d->data || d->dec.len < 1 || d->dec.len > 2) return false;
+    coeficiente = d->data[0];
+    if (d->dec.len == 2) coeficiente += Natural(d->data[1]) * kBase;
+    exponente = d->dec.exp;
+    return true;
+}
+
+// Whether Decimals read in place give their known sign, coefficient and
+// exponent (and their kind, for the infinities and NaN).
+bool ComprobarEnSitio() {
+    auto* tipo = reinterpret_cast<PyTypeObject*>(claseDecimal);
+    if (tipo->tp_basicsize < static_cast<Py_ssize_t>(sizeof(ObjetoDecimal))) return false;
+    struct Caso {
+        const char* texto;
+        std::uint8_t signos;
+        Natural coeficiente;
+        long long exponente;
+    };
+    const Natural kGrande =
+        Natural(9'999'999'999'999'999'999u) * kBase + 9'999'999'999'999'999'999u;
+    const Caso casos[] = {
+        {"0", 0, 0, 0},
+        {"-0", kNegativo, 0, 0},
+        {"-123.45", kNegativo, 12345, -2},
+        {"7E+3", 0, 7, 3},
+        {"1234567890123456789.5", 0, Natural(1) * kBase + 2'345'678'901'234'567'895u, -1},
+        {"99999999999999999999999999999999999999E-40", 0, kGrande, -40},
+    };
+    for (const Caso& caso : casos) {
+        const auto decimal =
+            py::reinterpret_steal<py::object>(PyObject_CallFunction(claseDecimal, "s", caso.texto));
+        if (!decimal || !Py_IS_TYPE(decimal.ptr(), tipo)) return false;
+        std::uint8_t signos = 0;
+        Natural coeficiente = 0;
+        long long exponente = 0;
+        if (!PartesEnSitio(decimal.ptr(), signos, coeficiente, exponente) ||
+            (signos & (kNegativo | kEspecial)) != caso.signos || coeficiente != caso.coeficiente ||
+            exponente != caso.exponente)
+            return false;
     }
-    if (escala < 0) {
-        if (escala < -19 || cuenta % kPotencias[static_cast<std::size_t>(-escala)] != 0) {
-            fallo = kDemasiadosDecimales;
-            return true;
-        }
-        cuenta /= kPotencias[static_cast<std::size_t>(-escala)];
-    } else if (escala > 0) {
-        if (escala > 18 || cuenta > std::numeric_limits<std::uint64_t>::max() /
-                                        kPotencias[static_cast<std::size_t>(escala)]) {
-            fallo = kFueraDeRango;
-            return true;
-        }
-        cuenta *= kPotencias[static_cast<std::size_t>(escala)];
+    for (const char* especial : {"NaN", "-Infinity", "sNaN"}) {
+        const auto decimal =
+            py::reinterpret_steal<py::object>(PyObject_CallFunction(claseDecimal, "s", especial));
+        if (!decimal ||
+            (reinterpret_cast<const ObjetoDecimal*>(decimal.ptr())->dec.flags & kEspecial) == 0)
+            return false;
     }
-    fallo = DeCuenta(negativo ? -Ancho(cuenta) : Ancho(cuenta), importe);
     return true;
 }
 
 // A Decimal by its text, which _decimal writes in C without a Python object
 // per digit: several times cheaper than the tuple of its digits. Decimal's
 // own __str__, so a subclass's text does not stand for its value.
-Fallo DeDecimal(py::handle valor, COleCurrency& importe) {
+Fallo DeTextoDecimal(py::handle valor, COleCurrency& importe) {
     PyObject* texto = reinterpret_cast<PyTypeObject*>(claseDecimal)->tp_str(valor.ptr());
     if (!texto) throw py::error_already_set();
     const auto suelto = py::reinterpret_steal<py::object>(texto);
@@ -216,6 +305,19 @@ Fallo DeDecimal(py::handle valor, COleCurrency& importe) {
             return DeCifras(negativo, cifras, exponente, importe);
     }
     return DeTuplaDecimal(valor, importe);
+}
+
+// A Decimal in place where it can be, else by its text.
+Fallo DeDecimal(py::handle valor, COleCurrency& importe) {
+    std::uint8_t signos = 0;
+    Natural coeficiente = 0;
+    long long exponente = 0;
+    if (decimalEnSitio && Py_IS_TYPE(valor.ptr(), reinterpret_cast<PyTypeObject*>(claseDecimal)) &&
+        PartesEnSitio(valor.ptr(), signos, coeficiente, exponente)) {
+        if (signos & kEspecial) return kNoFinito;
+        return DeCoeficiente((signos & kNegativo) != 0, coeficiente, exponente, importe);
+    }
+    return DeTextoDecimal(valor, importe);
 }
 
 Fallo DeEntero(py::handle valor, COleCurrency& importe) {
@@ -270,7 +372,11 @@ Fallo Leer(py::handle valor, COleCurrency& importe) {
 
 void Preparar() {
     claseDecimal = py::object(py::module_::import("decimal").attr("Decimal")).release().ptr();
+    decimalEnSitio = ComprobarEnSitio();
+    PyErr_Clear();  // a failed check only means the Decimals are read by their text
 }
+
+bool DecimalEnSitio() { return decimalEnSitio; }
 
 COleCurrency Importe(py::handle valor) {
     COleCurrency importe;

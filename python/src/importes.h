@@ -14,8 +14,12 @@ namespace importes {
 
 namespace py = pybind11;
 
-// Looks up decimal.Decimal; called once, when the module is imported.
+// Looks up decimal.Decimal, and checks whether its values can be read in
+// place; called once, when the module is imported.
 void Preparar();
+
+// Whether Decimals are read in place (CPython's _decimal), not by their text.
+bool DecimalEnSitio();
 
 // The amount of a Decimal, an int or a text, as a count of ten-thousandths of
 // a unit. A text is read by the library's TextoAMoneda ("1.234,56 €"; a text

@@ -4,6 +4,7 @@ command line gives it, words and dates, single and in batches."""
 import datetime
 import decimal
 import inspect
+import platform
 import random
 import threading
 import time
@@ -115,6 +116,13 @@ def test_random_decimals_against_decimal_arithmetic():
         else:
             with pytest.raises(ValueError):
                 moneda.texto_a_moneda(amount)
+
+
+@pytest.mark.skipif(platform.python_implementation() != "CPython", reason="CPython's decimal in C")
+def test_decimals_are_read_in_place_on_cpython():
+    # Where the check at import fails, every Decimal is still read, by its
+    # text, but several times slower: a change of CPython's layout shows here.
+    assert moneda._moneda._decimal_en_sitio
 
 
 def test_decimals_written_with_small_e():
