@@ -145,9 +145,13 @@ Fallo DeCoeficiente(bool negativo, Natural coeficiente, long long exponente,
     const long long escala =
         std::clamp(exponente, -kExponenteEnorme, kExponenteEnorme) + kDecimales;
     if (escala < 0) {
-        if (escala < -38 || coeficiente % kPotencias[static_cast<std::size_t>(-escala)] != 0)
-            return kDemasiadosDecimales;
-        coeficiente /= kPotencias[static_cast<std::size_t>(-escala)];
+        // Out of range before too many decimals, as the digits read one by one say.
+        if (escala < -38) return kDemasiadosDecimales;
+        const Natural potencia = kPotencias[static_cast<std::size_t>(-escala)];
+        const Natural entero = coeficiente / potencia;
+        if (entero > Natural(kTope)) return kFueraDeRango;
+        if (coeficiente - entero * potencia != 0) return kDemasiadosDecimales;
+        coeficiente = entero;
     } else if (escala > 0) {
         if (escala > 19 ||
             coeficiente > Natural(kTope) / kPotencias[static_cast<std::size_t>(escala)])
