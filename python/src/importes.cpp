@@ -136,6 +136,13 @@ constexpr std::array<Natural, 39> kPotencias = [] {
     return p;
 }();
 
+// The largest coefficient that times 10^i stays within 64 bits (i up to 19).
+constexpr std::array<Natural, 20> kMaximos = [] {
+    std::array<Natural, 20> m{};
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] = Natural(kTope) / kPotencias[i];
+    return m;
+}();
+
 // The amount of a sign, a coefficient below 10^38 and a power of ten: exact,
 // or why not.
 Fallo DeCoeficiente(bool negativo, Natural coeficiente, long long exponente,
@@ -153,8 +160,7 @@ Fallo DeCoeficiente(bool negativo, Natural coeficiente, long long exponente,
         if (coeficiente - entero * potencia != 0) return kDemasiadosDecimales;
         coeficiente = entero;
     } else if (escala > 0) {
-        if (escala > 19 ||
-            coeficiente > Natural(kTope) / kPotencias[static_cast<std::size_t>(escala)])
+        if (escala > 19 || coeficiente > kMaximos[static_cast<std::size_t>(escala)])
             return kFueraDeRango;
         coeficiente *= kPotencias[static_cast<std::size_t>(escala)];
     }

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <mutex>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace lotes {
 
 namespace {
@@ -204,6 +208,21 @@ std::uint64_t Ocho(const unsigned char* b) {
     return ocho;
 }
 
+// The first byte from r on, before n, that is not ASCII (n if none): sixteen
+// at a time where SSE2 is (every x86-64), eight at a time elsewhere.
+std::size_t FinDeAscii(const unsigned char* b, std::size_t r, std::size_t n) {
+#ifdef __SSE2__
+    for (; r + 16 <= n; r += 16) {
+        const auto mascara = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + r))));
+        if (mascara != 0) return r + static_cast<std::size_t>(__builtin_ctz(mascara));
+    }
+#endif
+    while (r + 8 <= n && (Ocho(b + r) & kAltos) == 0) r += 8;
+    while (r < n && b[r] < 0x80) ++r;
+    return r;
+}
+
 // A new str of bytes kept in a Forma (not kNada).
 PyObject* NuevoTexto(const char* datos, std::size_t largo, Salidas::Forma forma) {
     if (forma == Salidas::Forma::kUtf8)
@@ -216,51 +235,49 @@ PyObject* NuevoTexto(const char* datos, std::size_t largo, Salidas::Forma forma)
 
 }  // namespace
 
-// Eight bytes at a time while they are ASCII; a two-byte form of U+0080 to
-// U+00FF (C2 or C3, then a continuation byte) becomes its one byte. Anything
-// else stops the conversion, and what was converted is written back as
-// UTF-8: each such byte takes again the two it came from, so the text
-// returns exactly to where it was.
+// From the first byte that is not ASCII on, the text is converted into a
+// buffer of its own, sixteen bytes at a time where they are ASCII (SSE2,
+// every x86-64), and copied back only when all of it is ASCII or two-byte
+// forms of U+0080 to U+00FF (C2 or C3, then a continuation byte): a text
+// with anything else is left as it was.
 Salidas::Forma Salidas::EnLatin1(char* datos, std::size_t n, std::size_t& largo) {
     auto* b = reinterpret_cast<unsigned char*>(datos);
     largo = n;
-    std::size_t r = 0;
-    while (r + 8 <= n && (Ocho(b + r) & kAltos) == 0) r += 8;
-    while (r < n && b[r] < 0x80) ++r;
-    if (r == n) return Forma::kAscii;
-    const std::size_t primero = r;
-    std::size_t w = r;
-    while (r < n) {
-        if (r + 8 <= n) {
-            const std::uint64_t ocho = Ocho(b + r);  // read whole before the write overlaps it
-            if ((ocho & kAltos) == 0) {
-                std::memcpy(b + w, &ocho, 8);
-                r += 8, w += 8;
-                continue;
-            }
+    const std::size_t primero = FinDeAscii(b, 0, n);
+    if (primero == n) return Forma::kAscii;
+    // The converted bytes are at most as many, and a block of sixteen may be
+    // stored whole past the last.
+    constexpr std::size_t kHolgura = 16;
+    std::array<unsigned char, 1024> local;
+    std::vector<unsigned char> lejos;
+    unsigned char* const inicio = n - primero + kHolgura <= local.size()
+                                      ? local.data()
+                                      : (lejos.resize(n - primero + kHolgura), lejos.data());
+    unsigned char* d = inicio;
+    for (std::size_t r = primero; r < n;) {
+#ifdef __SSE2__
+        if (r + 16 <= n) {
+            const __m128i dieciseis = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + r));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), dieciseis);
+            const auto altos = static_cast<unsigned>(_mm_movemask_epi8(dieciseis));
+            const std::size_t ascii =
+                altos == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(altos));
+            r += ascii, d += ascii;  // the ASCII ones are in place already
+            if (ascii == 16) continue;
         }
+#endif
         const unsigned char c = b[r];
         if (c < 0x80) {
-            b[w++] = c, ++r;
+            *d++ = c, ++r;
         } else if ((c == 0xC2 || c == 0xC3) && r + 1 < n && (b[r + 1] & 0xC0) == 0x80) {
-            b[w++] = static_cast<unsigned char>(((c & 0x1F) << 6) | (b[r + 1] & 0x3F));
+            *d++ = static_cast<unsigned char>(((c & 0x1F) << 6) | (b[r + 1] & 0x3F));
             r += 2;
         } else {
-            // Back to UTF-8, from the end: [primero, w) fills [primero, r) again.
-            std::size_t e = r;
-            for (std::size_t i = w; i > primero;) {
-                const unsigned char l = b[--i];
-                if (l < 0x80) {
-                    b[--e] = l;
-                } else {
-                    b[--e] = static_cast<unsigned char>(0x80 | (l & 0x3F));
-                    b[--e] = static_cast<unsigned char>(0xC0 | (l >> 6));
-                }
-            }
             return Forma::kUtf8;
         }
     }
-    largo = w;
+    std::memcpy(b + primero, inicio, static_cast<std::size_t>(d - inicio));
+    largo = primero + static_cast<std::size_t>(d - inicio);
     return Forma::kLatin1;
 }
 
