@@ -8,11 +8,11 @@
 // or not valid UTF-8, answers as a text that fails would (False, None), never
 // with an exception that loses the rest.
 //
-// A batch goes through in blocks of kBloque elements: each block is read with
-// the GIL held, worked without it, and its answers handed back with it. The
-// working memory is then one block's, reused, whatever the batch's length:
-// fresh memory costs a page fault per page, which on a long batch would cost
-// more than the work.
+// A batch goes through in blocks of kBloque elements (kBloqueEscrito for a
+// writer's): each block is read with the GIL held, worked without it, and its
+// answers handed back with it. The working memory is then one block's,
+// reused, whatever the batch's length: fresh memory costs a page fault per
+// page, which on a long batch would cost more than the work.
 #pragma once
 
 #include <pybind11/numpy.h>
@@ -35,6 +35,11 @@ namespace lotes {
 namespace py = pybind11;
 
 inline constexpr std::size_t kBloque = 4096;
+// A writer's block is smaller: its answers' bytes (some hundred bytes each
+// for amounts in words) and the str made of them then stay in the cache
+// between being written and being copied (on amounts in words, a tenth to a
+// fifth faster than blocks of kBloque).
+inline constexpr std::size_t kBloqueEscrito = 512;
 
 // True for a sequence of values, false for one value (a text, bytes, a
 // number, a Decimal, a date).
@@ -196,9 +201,9 @@ py::list Escribir(py::handle lote, Leer leer, Escritor escribir) {
     py::list respuestas(elementos.size());
     std::vector<std::optional<Entrada>> entradas;
     Salidas salidas;
-    for (std::size_t desde = 0; desde < elementos.size(); desde += kBloque) {
+    for (std::size_t desde = 0; desde < elementos.size(); desde += kBloqueEscrito) {
         entradas.clear();
-        const std::size_t hasta = std::min(elementos.size(), desde + kBloque);
+        const std::size_t hasta = std::min(elementos.size(), desde + kBloqueEscrito);
         for (std::size_t i = desde; i < hasta; ++i) entradas.push_back(leer(elementos[i]));
         {
             py::gil_scoped_release sinGil;
