@@ -112,7 +112,8 @@ def test_texts_made_from_utf8_keep_every_character():
     (through Python's decoder), long and short, alone and in batches."""
     rng = random.Random(3)
     alphabet = "ABCXYZ0123456789ÉÑÁÜ€😀\x80\xd7\xbfĀŸ"
-    texts = ["", "É", "\x80", "A" * 8 + "É", "É" + "B" * 20, "1234567É" * 5, "€" + "Ñ" * 9]
+    texts = ["", "É", "\x80", "A" * 8 + "É", "É" + "B" * 20, "1234567É" * 5, "€" + "Ñ" * 9,
+             "É" * 3000, "A" * 3000 + "É", "A" * 2000 + "É" * 1000 + "€"]
     for _ in range(20_000):
         letters = alphabet if rng.random() < 0.5 else "ABC123É"
         texts.append("".join(rng.choice(letters) for _ in range(rng.randint(0, 40))))
