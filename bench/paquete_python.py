@@ -12,6 +12,10 @@ inputs, the measurements interleaved within each round.
   - words: numero_en_letras on a list of 10^6 numbers, and on the same
     numbers in lists of 10^4, against num2words (lang "es") per number (on
     the first 2 x 10^3); goal: at least 100 x;
+  - amounts in words: importe_en_letras on 10^6 Decimal amounts with cents,
+    their units of 1 to 12 digits in turn, single calls (on the first 10^5),
+    one list of 10^6 and lists of 10^4, against num2words (to "currency",
+    EUR) per amount on the first 2 x 10^3; goal: at least 100 x;
   - memory: nif.is_valid fed 10^3 to 10^7 texts in chunks of 10^4; the
     growth of the resident set over the run; goal: flat.
 
@@ -20,6 +24,7 @@ rounds with the minimum and maximum. Run with the Python that has the
 package installed:  python bench/paquete_python.py [--rounds 5]
 """
 import argparse
+import decimal
 import gc
 import random
 import statistics
@@ -56,6 +61,21 @@ def make_inputs(seed):
         ibans.append(std_ccc.to_iban(ccc) if i % 2 else "ES00" + ccc)
     ibans = ibans * 10
     return {"nif": nifs, "cif": cifs, "iban": ibans}
+
+
+def make_amounts(seed):
+    """Amounts with cents, their whole units of 1 to 12 digits in turn."""
+    rng = random.Random(seed)
+    amounts = []
+    for i in range(BATCH):
+        digits = 1 + i % 12
+        units = rng.randrange(10 ** (digits - 1) if digits > 1 else 0, 10 ** digits)
+        amounts.append(decimal.Decimal(f"{units}.{rng.randrange(100):02d}"))
+    return amounts
+
+
+def num2words_amount(amount):
+    return num2words.num2words(amount, lang="es", to="currency", currency="EUR")
 
 
 def per_element(f, items):
@@ -138,6 +158,17 @@ def main():
         return
     inputs = make_inputs(22)
     numbers = list(range(0, BATCH * 997, 997))
+    amounts = make_amounts(23)
+    # Both sides answer every amount timed with a text (not the same text:
+    # num2words writes "veintiun euros", "un millón euros").
+    ours_texts = moneda.importe_en_letras(amounts)
+    assert all(isinstance(t, str) and t for t in ours_texts)
+    assert all(isinstance(num2words_amount(a), str) and num2words_amount(a)
+               for a in amounts[:THEIRS // 10])
+    del ours_texts
+    for example in (decimal.Decimal("21.01"), decimal.Decimal("1000000.99")):
+        print(f"{example}: moneda {moneda.importe_en_letras(example)!r}, "
+              f"num2words {num2words_amount(example)!r}")
     rows = {}
 
     def add(name, value):
@@ -181,6 +212,27 @@ def main():
         add("num2words, ns/number", theirs)
         add("words speed-up over num2words, batch of 10^6", theirs / ours)
         add("words speed-up over num2words, batches of 10^4", theirs / blocks)
+        # Amounts in words against num2words's currency.
+        amounts_single = per_element(loop(moneda.importe_en_letras), amounts[:BATCH // 10])
+        amounts_batch = per_element(lambda xs: moneda.importe_en_letras(xs), amounts)
+        amounts_theirs = per_element(loop(num2words_amount), amounts[:THEIRS // 10])
+
+        def amounts_in_blocks(xs):
+            for i in range(0, len(xs), 10_000):
+                moneda.importe_en_letras(xs[i:i + 10_000])
+
+        amounts_blocks = per_element(amounts_in_blocks, amounts)
+        texts = moneda.importe_en_letras(amounts)
+        amounts_fresh = per_element(lambda ws: [w[1:] for w in ws], texts)
+        del texts
+        add("importe_en_letras single call, ns/amount", amounts_single)
+        add("importe_en_letras batch of 10^6, ns/amount", amounts_batch)
+        add("Python alone making 10^6 such str, ns/amount", amounts_fresh)
+        add("importe_en_letras in batches of 10^4, ns/amount", amounts_blocks)
+        add("num2words currency EUR, ns/amount", amounts_theirs)
+        add("amounts speed-up over num2words, single calls", amounts_theirs / amounts_single)
+        add("amounts speed-up over num2words, batch of 10^6", amounts_theirs / amounts_batch)
+        add("amounts speed-up over num2words, batches of 10^4", amounts_theirs / amounts_blocks)
         print(f"round {round_ + 1} of {args.rounds} done", flush=True)
 
     # Memory, once: the resident set is no noisy measure.
@@ -192,7 +244,10 @@ def main():
     print("|---|---:|---:|---:|")
     for name, values in rows.items():
         med, lo, hi = summary(values)
-        print(f"| {name} | {med:,.1f} | {lo:,.1f} | {hi:,.1f} |")
+        met = ""
+        if "speed-up" in name:
+            met = f" {sum(v >= 100 for v in values)} of {len(values)} rounds at least 100x |"
+        print(f"| {name} | {med:,.1f} | {lo:,.1f} | {hi:,.1f} |{met}")
 
 
 if __name__ == "__main__":
