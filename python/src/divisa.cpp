@@ -20,7 +20,8 @@ namespace {
 // A writer of amounts, over one amount or a batch.
 template <typename Escritor>
 py::object EscribirImportes(py::handle valor, Escritor escribir) {
-    if (!lotes::EsLote(valor)) return lotes::Texto(escribir(importes::Importe(valor)));
+    if (importes::EsDecimal(valor) || !lotes::EsLote(valor))
+        return lotes::Texto(escribir(importes::Importe(valor)));
     return lotes::Escribir(valor, importes::ImporteDeElemento,
                            [&](COleCurrency importe, std::string& salida) {
                                salida += escribir(importe);
@@ -29,7 +30,8 @@ py::object EscribirImportes(py::handle valor, Escritor escribir) {
 }
 
 py::object LeerImportes(py::handle valor) {
-    if (!lotes::EsLote(valor)) return importes::Decimal(importes::Importe(valor));
+    if (importes::EsDecimal(valor) || !lotes::EsLote(valor))
+        return importes::Decimal(importes::Importe(valor));
     return lotes::Leer(
         valor,
         [](std::string_view texto) {

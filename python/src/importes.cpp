@@ -388,6 +388,10 @@ void Preparar() {
 
 bool DecimalEnSitio() { return decimalEnSitio; }
 
+bool EsDecimal(py::handle valor) {
+    return Py_IS_TYPE(valor.ptr(), reinterpret_cast<PyTypeObject*>(claseDecimal));
+}
+
 COleCurrency Importe(py::handle valor) {
     COleCurrency importe;
     const Fallo fallo = Leer(valor, importe);

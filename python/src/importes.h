@@ -18,6 +18,10 @@ namespace py = pybind11;
 // place; called once, when the module is imported.
 void Preparar();
 
+// Whether a value is a decimal.Decimal itself (no subclass): one amount,
+// told from a batch without asking for more.
+bool EsDecimal(py::handle valor);
+
 // Whether Decimals are read in place (CPython's _decimal), not by their text.
 bool DecimalEnSitio();
 

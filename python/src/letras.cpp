@@ -105,7 +105,7 @@ py::object ImportesEnLetras(py::handle importe, std::string_view unidadesNombre,
             moneda::ImporteEnPalabras(c, unidades, caja, salida);
         return true;
     };
-    if (!lotes::EsLote(importe)) {
+    if (importes::EsDecimal(importe) || !lotes::EsLote(importe)) {
         const COleCurrency c = importes::Importe(importe);
         std::string& texto = Reusado();
         escribir(c, texto);
