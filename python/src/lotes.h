@@ -37,8 +37,8 @@ namespace py = pybind11;
 inline constexpr std::size_t kBloque = 4096;
 // A writer's block is smaller: its answers' bytes (some hundred bytes each
 // for amounts in words) and the str made of them then stay in the cache
-// between being written and being copied (on amounts in words, a tenth to a
-// fifth faster than blocks of kBloque).
+// between being written and being copied (on amounts in words, 5 to 20 %
+// faster than blocks of kBloque).
 inline constexpr std::size_t kBloqueEscrito = 512;
 
 // True for a sequence of values, false for one value (a text, bytes, a
