@@ -275,6 +275,21 @@ def test_words_batches_and_reader():
         [Decimal(n).quantize(Decimal("0.01")) for n in numbers]
 
 
+@pytest.mark.parametrize("units", ["euros", "pesetas"])
+@pytest.mark.parametrize("case", ["minusculas", "mayusculas", "primera"])
+def test_amount_batches_equal_single_calls(units, case):
+    """Over several of a writer's blocks, with accents (Latin-1) in every
+    case, amounts of up to 14 whole digits and elements that answer None: each
+    answer as its single call gives it, and read back to its amount."""
+    rng = random.Random(5)
+    amounts = [Decimal(rng.randrange(10 ** rng.randint(1, 16))).scaleb(-2) * rng.choice([1, -1])
+               for _ in range(1_500)]
+    amounts[::97] = [None] * len(amounts[::97])
+    got = moneda.importe_en_letras(amounts, units, case)
+    assert got == [None if a is None else moneda.importe_en_letras(a, units, case) for a in amounts]
+    assert moneda.leer_importe_en_letras(got, units) == amounts
+
+
 def test_dates():
     assert moneda.fecha_en_cifras([datetime.date(2004, 3, 5), "5/3/2004", datetime.date(99, 1, 1)]) == \
         ["05/03/2004", None, None]
