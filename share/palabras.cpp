@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "aritmetica.h"
+#include "piezas_palabras.h"
 #include <moneda/palabras.h>
 
 namespace moneda {
@@ -32,6 +33,7 @@ namespace {
 using moneda_detail::Magnitud;
 using moneda_detail::RepartirConAcarreo;
 using moneda_detail::Reparto;
+using namespace palabras_detail;
 
 // ---- Vocabulary (UTF-8, small letters) ----------------------------------------
 
@@ -62,23 +64,6 @@ constexpr std::array<std::string_view, 12> kMeses{
     "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
     "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
-// Fixed words, by id.
-enum Fija : unsigned char {
-    kCero,
-    kMenos,
-    kCon,
-    kDe,
-    kMil,
-    kPalabraMillon,  // each scale word is followed by its plural
-    kPalabraMillones,
-    kPalabraBillon,
-    kPalabraBillones,
-    kPalabraTrillon,
-    kPalabraTrillones,
-    kPrimerMes,
-    kNumFijas = kPrimerMes + 12
-};
-
 constexpr std::string_view Fijo(int id) {
     constexpr std::array<std::string_view, kPrimerMes> kFijas{
         "cero",     "menos",  "con",      "de",      "mil",      "millón",
@@ -86,9 +71,6 @@ constexpr std::string_view Fijo(int id) {
     return id < kPrimerMes ? kFijas[static_cast<std::size_t>(id)]
                            : kMeses[static_cast<std::size_t>(id - kPrimerMes)];
 }
-
-constexpr int kFormas = 3;  // the values of Genero
-constexpr int kCajas = 2;   // small letters and capitals; a capital first letter is set at the end
 
 // ---- Letter case of UTF-8 --------------------------------------------------------
 
@@ -116,16 +98,6 @@ constexpr char* Recasar(char* p, std::string_view texto, int caja) {
 
 // ---- Tables ------------------------------------------------------------------------
 //
-// Every piece is stored with one leading blank in a slot of 32 bytes whose
-// last byte holds its length, so that one fixed-size copy writes any piece and
-// the next copy overwrites what the previous one wrote past its end. A text is
-// built with its leading blank, which is dropped at the end.
-
-struct alignas(32) Pieza {
-    std::array<char, 32> letras{};
-    constexpr std::size_t Largo() const { return static_cast<unsigned char>(letras[31]); }
-};
-
 // The longest piece, " cincuenta y cuatro", takes 19 bytes.
 constexpr Pieza HacerPieza(std::initializer_list<std::string_view> palabras, int caja) {
     Pieza pieza;
@@ -166,13 +138,6 @@ constexpr Pieza Centena(int h, bool restoCero, bool femenino, int caja) {
     return HacerPieza({femenino ? kCientas[i] : kCientos[i]}, caja);
 }
 
-struct Tablas {
-    std::array<std::array<std::array<Pieza, 100>, kFormas>, kCajas> restos;
-    // [caja][femenino][digit][rest is zero]
-    std::array<std::array<std::array<std::array<Pieza, 2>, 10>, 2>, kCajas> centenas;
-    std::array<std::array<Pieza, kNumFijas>, kCajas> fijas;
-};
-
 constexpr Tablas HacerTablas() {
     Tablas t{};
     for (int caja = 0; caja < kCajas; ++caja) {
@@ -198,10 +163,19 @@ constexpr Tablas HacerTablas() {
 // as it starts, rather than carried in its bytes. A call through a function
 // keeps the compiler from writing them out as constant data.
 [[gnu::noinline]] Tablas HacerTablasAlArrancar() { return HacerTablas(); }
+#endif
+
+}  // namespace
+
+namespace palabras_detail {
+#ifdef __EMSCRIPTEN__
 const Tablas kTablas = HacerTablasAlArrancar();
 #else
 constinit const Tablas kTablas = HacerTablas();
 #endif
+}  // namespace palabras_detail
+
+namespace {
 
 // ---- Writing -------------------------------------------------------------------------
 //
