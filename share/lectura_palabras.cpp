@@ -1105,6 +1105,7 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
     char* const t = b.data() + 16;
     t[-1] = ' ';
     Copiar(t, texto, espaciosDe.data());
+    if (t[0] >= 'A' && t[0] <= 'Z') t[0] = static_cast<char>(t[0] + ('a' - 'A'));  // "Veintiún"
 
     // Where the text stands in its grammar.
     enum class Fase : unsigned char {
@@ -1225,8 +1226,9 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
     // after the word of its own before (or the start) to the blank before.
     // Room for every word: a text of n bytes has at most n + 1, empty ones
     // and all.
-    std::array<std::uint64_t, kMaxRapido + 1> posiciones;  // start | end << 32
-    std::array<std::uint64_t, kMaxRapido + 1> datos;       // the group's sum | entry << 32
+    std::array<std::uint32_t, kMaxRapido + 1> inicios, fines;
+    std::array<std::uint32_t, kMaxRapido + 1> sumas;     // of the group before
+    std::array<std::uint32_t, kMaxRapido + 1> entradas;  // kCortas's
     std::size_t n = 0;
     std::size_t inicio = 0;  // the word being read
     std::uint32_t suma = 0;
@@ -1240,8 +1242,10 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
             // has the key of the empty word, whose slot is kept empty).
             const std::uint64_t w = Cargar8(t + inicio) & kMascarasCortas[l & kMaxClave];
             const std::uint32_t e = kCortas[RanuraCorta(w, l, kMultiplicadorCorto)];
-            posiciones[n] = inicio | std::uint64_t{fin} << 32;
-            datos[n] = suma | std::uint64_t{e} << 32;
+            inicios[n] = static_cast<std::uint32_t>(inicio);
+            fines[n] = static_cast<std::uint32_t>(fin);
+            sumas[n] = suma;
+            entradas[n] = e;
             // In arithmetic rather than in branches, which would go either
             // way word after word.
             const std::uint32_t propia = (e >> 16) & 1;
@@ -1253,10 +1257,8 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
 
     std::size_t inicioGrupo = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        const auto desde = static_cast<std::uint32_t>(posiciones[k]);
-        const auto hasta = static_cast<std::uint32_t>(posiciones[k] >> 32);
-        const auto sumaGrupo = static_cast<std::uint32_t>(datos[k]);
-        const std::size_t indice = datos[k] >> 56;
+        const std::uint32_t desde = inicios[k], hasta = fines[k], sumaGrupo = sumas[k];
+        const std::size_t indice = entradas[k] >> 24;
         // A word of its own: its whole key must be the entry's.
         const std::size_t l = hasta - desde;
         const Clave& clave = kVozDe[indice].clave;

@@ -429,6 +429,7 @@ TEST(LeerEnPalabras, ReadsAlikeSplitAtSpacesOrNot) {
         }
         const std::size_t espacio = texto.rfind(' ');
         if (espacio == std::string::npos) continue;
+        if (i % 3 == 0 && texto[0] >= 'a' && texto[0] <= 'z') texto[0] -= 'a' - 'A';
         std::string conTab = texto;
         conTab[espacio] = '\t';
         SCOPED_TRACE(texto);
