@@ -29,14 +29,19 @@
 // ("dos billones tres billones" is refused where the second stands): only
 // millions are counted again by a higher count.
 //
-// Two readers of words feed one grammar. The fast one takes the writer's
-// own texts (small letters, one space between words): it finds the spaces of
-// 64 bytes at once, reads each word as two 64-bit loads and names it by a
-// perfect hash made at compile time, with no copy and no allocation. Any text
-// it does not know word for word (capitals, other blanks, a word misspelt or
-// out of place) is read again by the general one, Lector, which folds each
-// word and alone tells the reason and position of an error. Since both give
-// the grammar the same words, a text reads alike either way.
+// Three readers take a text in turn, each the next one's when it refuses
+// it. The group reader, LeerPorGrupos, takes the writer's own texts (small
+// letters but the first, one space between words, the ready-made units)
+// group by group: each run of words between two words of their own is
+// checked whole against the writer's pieces for the value its words add up
+// to, and the words of their own go through the grammar's steps on the same
+// Partes as below. The fast word reader takes any text of known words split
+// at spaces: it finds the spaces of 64 bytes at once, reads each word as two
+// 64-bit loads and names it by a perfect hash made at compile time, with no
+// copy and no allocation. The general one, Lector, folds each word and alone
+// tells the reason and position of an error. The last two give one grammar
+// the same words, and the first takes only what that grammar reads to the
+// same value, so a text reads alike whichever reads it.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -1037,8 +1042,8 @@ struct Formas {
 
 // ---- The writer's own texts, read by groups -------------------------------------------
 
-// Whether the l bytes at p (l <= 19, with at least 16 bytes readable past
-// them) are the first l of the piece.
+// Whether the l bytes at p (l < 32, with at least 16 bytes readable from p
+// and from p + l - 16) are the first l of the piece.
 bool EsPieza(const char* p, const palabras_detail::Pieza& pieza, std::size_t l) {
 #if defined(__SSE2__)
     const auto iguales = [](const char* a, const char* b) {
@@ -1197,8 +1202,8 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
         }
         return false;
     };
-    // The group t[inicio, fin) that adds up to `suma`, before a word of kind
-    // `siguiente` whose names of the call are `nombre`.
+    // The group t[desde, hasta) whose words add up to `suma`, before a word
+    // of kind `siguiente` whose names of the call are `nombre`.
     const auto grupo = [&](std::size_t desde, std::size_t hasta, unsigned suma, Tipo siguiente,
                            unsigned char nombre) {
         if (suma == 0 || suma > 999) return false;
@@ -1259,8 +1264,10 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint32_t desde = inicios[k], hasta = fines[k], sumaGrupo = sumas[k];
         const std::size_t indice = entradas[k] >> 24;
-        // A word of its own: its whole key must be the entry's.
+        // A word of its own: its whole key must be the entry's (and a longer
+        // word has none, its length wrapping round in the key's top byte).
         const std::size_t l = hasta - desde;
+        if (l > kMaxClave) return false;
         const Clave& clave = kVozDe[indice].clave;
         const std::uint64_t w = Cargar8(t + desde) & kMascarasCortas[l & kMaxClave];
         const std::uint64_t alta = Cargar8(t + desde + 8) & kMascarasAltas[l & kMaxClave];
