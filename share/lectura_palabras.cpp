@@ -1066,13 +1066,21 @@ bool EsPieza(const char* p, const palabras_detail::Pieza& pieza, std::size_t l) 
 // Whether the bytes at p, a blank and then those of a group, are the
 // writer's group `valor` (1-999) in `forma` and small letters, `largo` bytes
 // with the blank: its hundreds piece, then its rest piece.
-bool EsGrupo(const char* p, std::size_t largo, unsigned valor, std::size_t forma) {
+[[gnu::always_inline]] inline bool EsGrupo(const char* p, std::size_t largo, unsigned valor,
+                                           std::size_t forma) {
     using palabras_detail::kTablas;
     const unsigned resto = valor % 100;
     const auto& centena = kTablas.centenas[0][forma == 1 ? 1 : 0][valor / 100][resto == 0 ? 1 : 0];
     const auto& cola = kTablas.restos[0][forma][resto];
     const std::size_t lc = centena.Largo(), lr = cola.Largo();
     return lc + lr == largo && EsPieza(p, centena, lc) && EsPieza(p + lc, cola, lr);
+}
+
+// The same in either form but `forma`: the writer's forms of a call are
+// tried first, the others only for a text written otherwise.
+[[gnu::noinline]] bool EsGrupoEnOtraForma(const char* p, std::size_t largo, unsigned valor,
+                                          std::size_t forma) {
+    return EsGrupo(p, largo, valor, (forma + 1) % 3) || EsGrupo(p, largo, valor, (forma + 2) % 3);
 }
 
 // What the group reader gives back.
@@ -1211,9 +1219,7 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
             nombre == 2 ? formas.centesima : formas.porTipo[static_cast<std::size_t>(siguiente)];
         const char* p = t + desde - 1;  // with the blank before it
         const std::size_t n = hasta - desde + 1;
-        if (!EsGrupo(p, n, suma, forma) && !EsGrupo(p, n, suma, (forma + 1) % 3) &&
-            !EsGrupo(p, n, suma, (forma + 2) % 3))
-            return false;
+        if (!EsGrupo(p, n, suma, forma) && !EsGrupoEnOtraForma(p, n, suma, forma)) return false;
         if (fase == Fase::con) {
             r.centimos = suma;
             fase = Fase::centimos;
