@@ -190,6 +190,23 @@ test('a batch answers each item as a single call does, failed items in place', (
         assert.deepEqual(inputs.map((t) => moneda[fn](t)), expected, fn);
         assert.deepEqual(moneda[`${fn}Many`](inputs), expected, `${fn}Many`);
     }
+    // A code written with the library's separators "-/_,. " reads as the same
+    // code without them, single or in a batch; any other character, or a
+    // unit above ASCII anywhere in the text (as a unit whose low byte is the
+    // right digit or letter: U+0135, U+015A), makes it invalid.
+    const cleaned = [
+        ['isValidNif', '12.345.678-Z', true], ['isValidNif', ' 1234-5678 z', true], ['isValidNif', '12345678/_Z', true],
+        ['isValidNif', '1234\u00A05678Z', false], ['isValidNif', '1234\u0135678Z', false],
+        ['isValidNif', '12345678\u015A', false], ['isValidNif', '12345678Z\u0301', false],
+        ['isValidNie', 'X-1234567-L', true], ['isValidNie', 'X1234567L\t', false],
+        ['isValidCif', 'A-5881850.1', true], ['isValidCif', 'A58818501 ', true], ['isValidCif', 'A588185_01', true],
+        ['isValidIban', 'ES91-2100-0418-4502-0005-1332', true], ['isValidIban', 'ES91\u20002100041845020005133', false],
+    ];
+    for (const [fn, text, valid] of cleaned) {
+        assert.equal(moneda[fn](text), valid, `${fn} ${JSON.stringify(text)}`);
+        assert.deepEqual(moneda[`${fn}Many`](['12345678Z', text, 'A58818501']).slice(1, 2), [valid],
+            `${fn}Many ${JSON.stringify(text)}`);
+    }
     // Items that are not strings are read as String() reads them, holes included.
     const odd = [12345678, null, undefined, , 'X1234567L', { toString: () => '12345678Z' }, 0, 1, 2, 3];
     assert.deepEqual(moneda.isValidNifMany(odd), Array.from(odd, (t) => moneda.isValidNif(String(t))));
