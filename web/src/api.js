@@ -376,25 +376,63 @@ export function bindModule(modulo) {
         return comprobar(op, put(text, 0)) === 1;
     }
 
-    // Checks of many texts, one crossing: the values alone, no texts.
+    // Writes texts known to be strings, `units` UTF-16 units in all, one
+    // after another into the input area with their lengths, when every unit
+    // is ASCII (one byte each), four at a time through a DataView; false at
+    // the first text that is not, the area then to be written again.
+    function putAscii(texts, units) {
+        room(units, texts.length);
+        const bytes = new DataView(u8.buffer);
+        const lengths = i32;
+        let at = entrada;
+        for (let i = 0; i < texts.length; ++i) {
+            const text = texts[i];
+            const length = text.length;
+            let high = 0;
+            let k = 0;
+            for (; k + 4 <= length; k += 4) {
+                const a = text.charCodeAt(k);
+                const b = text.charCodeAt(k + 1);
+                const c = text.charCodeAt(k + 2);
+                const d = text.charCodeAt(k + 3);
+                high |= a | b | c | d;
+                bytes.setInt32(at + k, a | (b << 8) | (c << 16) | (d << 24), true);
+            }
+            for (; k < length; ++k) {
+                const c = text.charCodeAt(k);
+                high |= c;
+                bytes.setUint8(at + k, c);
+            }
+            if (high >= 0x80) return false;
+            lengths[largos + i] = length;
+            at += length;
+        }
+        return true;
+    }
+
+    // Checks of many texts, one crossing: the values alone, no texts. Any
+    // item that is no string is checked as its String().
     function checkMany(op, items) {
         if (!Array.isArray(items)) throw new TypeError('se espera un Array');
         const n = items.length;
+        let texts = items;
         let units = 0;
         for (let i = 0; i < n; ++i) {
             const text = items[i];
             if (typeof text !== 'string') {
+                texts = Array.from(items, String);
                 units = -1;
                 break;
             }
             units += text.length;
         }
-        putAll(units < 0 ? Array.from(items, String) : items, units);
+        if (units < 0 || !putAscii(texts, units)) putAll(texts);
         ejecutar(op, n, 0, 1);
         views();
         const valores = u32[areasPtr + 7] >>> 2;
+        const values = i32;
         const out = new Array(n);
-        for (let i = 0; i < n; ++i) out[i] = i32[valores + i] === 1;
+        for (let i = 0; i < n; ++i) out[i] = values[valores + i] === 1;
         return out;
     }
 
