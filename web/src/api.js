@@ -376,18 +376,25 @@ export function bindModule(modulo) {
         return comprobar(op, put(text, 0)) === 1;
     }
 
-    // Writes texts known to be strings, `units` UTF-16 units in all, one
-    // after another into the input area with their lengths, when every unit
-    // is ASCII (one byte each), four at a time through a DataView; false at
-    // the first text that is not, the area then to be written again.
-    function putAscii(texts, units) {
-        room(units, texts.length);
-        const bytes = new DataView(u8.buffer);
-        const lengths = i32;
-        let at = entrada;
-        for (let i = 0; i < texts.length; ++i) {
-            const text = texts[i];
+    // Writes the items one after another into the input area with their
+    // lengths when every one is a string of ASCII units (one byte each), in
+    // one pass, four bytes at a time through a DataView, the area grown as it
+    // fills; false at the first item that is not, the area then to be written
+    // again.
+    function putAscii(items) {
+        const n = items.length;
+        room(0, n);
+        let bytes = new DataView(u8.buffer);
+        let used = 0;
+        for (let i = 0; i < n; ++i) {
+            const text = items[i];
+            if (typeof text !== 'string') return false;
             const length = text.length;
+            if (used + length > capEntrada) {
+                room(used + length, n);
+                bytes = new DataView(u8.buffer);
+            }
+            const at = entrada + used;
             let high = 0;
             let k = 0;
             for (; k + 4 <= length; k += 4) {
@@ -404,8 +411,8 @@ export function bindModule(modulo) {
                 bytes.setUint8(at + k, c);
             }
             if (high >= 0x80) return false;
-            lengths[largos + i] = length;
-            at += length;
+            i32[largos + i] = length;
+            used += length;
         }
         return true;
     }
@@ -415,18 +422,15 @@ export function bindModule(modulo) {
     function checkMany(op, items) {
         if (!Array.isArray(items)) throw new TypeError('se espera un Array');
         const n = items.length;
-        let texts = items;
-        let units = 0;
-        for (let i = 0; i < n; ++i) {
-            const text = items[i];
-            if (typeof text !== 'string') {
-                texts = Array.from(items, String);
-                units = -1;
-                break;
-            }
-            units += text.length;
+        if (!putAscii(items)) {
+            let texts = items;
+            for (let i = 0; i < n; ++i)
+                if (typeof items[i] !== 'string') {
+                    texts = Array.from(items, String);
+                    break;
+                }
+            putAll(texts);
         }
-        if (units < 0 || !putAscii(texts, units)) putAll(texts);
         ejecutar(op, n, 0, 1);
         views();
         const valores = u32[areasPtr + 7] >>> 2;
