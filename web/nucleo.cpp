@@ -1,5 +1,6 @@
 #include "nucleo.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -537,18 +538,24 @@ std::int32_t moneda_ejecutar(std::int32_t operacion, std::int32_t filas, std::in
     std::size_t desde = 0;
     if (b != 0 && EsComprobacion(operacion)) {
         // Checks asked for their values alone go the short way, each row
-        // answered as the loop below answers it.
-        for (std::size_t fila = 0; fila < n; ++fila) {
-            const std::int32_t largo = fila < d.largos.size() ? d.largos[fila] : -1;
-            if (largo < 0 || desde + static_cast<std::size_t>(largo) > d.entrada.size()) {
+        // answered as the loop below answers it, the areas held in locals.
+        const char* const entrada = d.entrada.data();
+        const std::size_t capacidad = d.entrada.size();
+        const std::int32_t* const largos = d.largos.data();
+        const std::size_t conLargo = std::min(n, d.largos.size());
+        std::int32_t* const valores = d.valores.data();
+        for (std::size_t fila = 0; fila < conLargo; ++fila) {
+            const std::int32_t largo = largos[fila];
+            if (largo < 0 || static_cast<std::size_t>(largo) > capacidad - desde) {
                 d.estados[fila] = estadoOperacion;
                 continue;
             }
-            d.valores[fila] = Comprobacion(
-                operacion, {d.entrada.data() + desde, static_cast<std::size_t>(largo)});
+            valores[fila] =
+                Comprobacion(operacion, {entrada + desde, static_cast<std::size_t>(largo)});
             desde += static_cast<std::size_t>(largo);
             ++correctas;
         }
+        for (std::size_t fila = conLargo; fila < n; ++fila) d.estados[fila] = estadoOperacion;
         d.Publicar();
         return correctas;
     }
