@@ -30,6 +30,9 @@ struct Almacen {
     std::vector<std::int32_t> largos;
     std::string salida;
     std::vector<std::int32_t> largosSalida, estados, valores, detalles;
+    // Every output length and detail is 0: a batch of checks that writes
+    // neither then sizes them without filling them again.
+    bool sinTextos = true;
     AreasNucleo areas{};
 
     void Publicar() {
@@ -485,6 +488,44 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
     }
 }
 
+// Checks asked for their values alone (parameter b not 0): each row answered
+// as moneda_ejecutar's loop answers it, its state and value written and its
+// text empty, with the areas held in locals.
+std::int32_t Comprobar(Almacen& d, std::int32_t operacion, std::size_t n) {
+    if (!d.sinTextos) {
+        d.largosSalida.assign(n, 0);
+        d.detalles.assign(3 * n, 0);
+        d.sinTextos = true;
+    } else {
+        d.largosSalida.resize(n);
+        d.detalles.resize(3 * n);
+    }
+    d.estados.resize(n);
+    d.valores.resize(n);
+    const char* const entrada = d.entrada.data();
+    const std::size_t capacidad = d.entrada.size();
+    const std::int32_t* const largos = d.largos.data();
+    const std::size_t conLargo = std::min(n, d.largos.size());
+    std::int32_t* const estados = d.estados.data();
+    std::int32_t* const valores = d.valores.data();
+    std::int32_t correctas = 0;
+    std::size_t desde = 0;
+    for (std::size_t fila = 0; fila < n; ++fila) {
+        const std::int32_t largo = fila < conLargo ? largos[fila] : -1;
+        if (largo < 0 || static_cast<std::size_t>(largo) > capacidad - desde) {
+            estados[fila] = estadoOperacion;
+            valores[fila] = 0;
+            continue;
+        }
+        estados[fila] = estadoCorrecto;
+        valores[fila] = Comprobacion(operacion, {entrada + desde, static_cast<std::size_t>(largo)});
+        desde += static_cast<std::size_t>(largo);
+        ++correctas;
+    }
+    d.Publicar();
+    return correctas;
+}
+
 }  // namespace
 
 extern "C" {
@@ -530,35 +571,14 @@ std::int32_t moneda_ejecutar(std::int32_t operacion, std::int32_t filas, std::in
     const std::int32_t aridad = moneda_aridad(operacion);
     const std::size_t n = filas > 0 ? static_cast<std::size_t>(filas) : 0;
     d.salida.clear();
+    if (b != 0 && EsComprobacion(operacion)) return Comprobar(d, operacion, n);
     d.largosSalida.assign(n, 0);
     d.estados.assign(n, 0);
     d.valores.assign(n, 0);
     d.detalles.assign(3 * n, 0);
+    d.sinTextos = false;
     std::int32_t correctas = 0;
     std::size_t desde = 0;
-    if (b != 0 && EsComprobacion(operacion)) {
-        // Checks asked for their values alone go the short way, each row
-        // answered as the loop below answers it, the areas held in locals.
-        const char* const entrada = d.entrada.data();
-        const std::size_t capacidad = d.entrada.size();
-        const std::int32_t* const largos = d.largos.data();
-        const std::size_t conLargo = std::min(n, d.largos.size());
-        std::int32_t* const valores = d.valores.data();
-        for (std::size_t fila = 0; fila < conLargo; ++fila) {
-            const std::int32_t largo = largos[fila];
-            if (largo < 0 || static_cast<std::size_t>(largo) > capacidad - desde) {
-                d.estados[fila] = estadoOperacion;
-                continue;
-            }
-            valores[fila] =
-                Comprobacion(operacion, {entrada + desde, static_cast<std::size_t>(largo)});
-            desde += static_cast<std::size_t>(largo);
-            ++correctas;
-        }
-        for (std::size_t fila = conLargo; fila < n; ++fila) d.estados[fila] = estadoOperacion;
-        d.Publicar();
-        return correctas;
-    }
     std::string_view textos[4];
     for (std::size_t fila = 0; fila < n; ++fila) {
         Fila respuesta(textos, d.salida);

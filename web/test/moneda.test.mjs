@@ -226,6 +226,10 @@ test('a batch answers each item as a single call does, failed items in place', (
     assert.deepEqual(rows.map((r) => r.base), ['100,00', '1.175,78']);
     const big = Array.from({ length: 20000 }, (_, i) => `${String(i).padStart(8, '0')}${'TRWAGMYFPDXBNJZSQVHLCKE'[i % 23]}`);
     assert.deepEqual(moneda.isValidNifMany(big), big.map(() => true));
+    // Checks asked for their values alone write no text, also right after a
+    // batch that wrote some.
+    moneda.checkCifMany(['A58818501', 'B00000000']);
+    assert.deepEqual(moneda.rawCall(23, ['A58818501'], 0, 1), { state: 0, value: 1, details: [0, 0, 0], text: '' });
     // A text longer than the module's input area so far, amid short ones:
     // the area grows in the middle of the batch, keeping what was written.
     const grown = ['12345678Z', 'X1234567L', '9'.repeat(1 << 23), '12345678Z', '00000000T'];
