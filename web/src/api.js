@@ -165,15 +165,10 @@ function breakdownFields(text, names, cents) {
 }
 
 /**
- * The package's functions on a module made by the emscripten loader
- * (crearModulo), already instantiated.
+ * The package's functions on a module made by its loader (crearModulo,
+ * dist/moneda-core.mjs), already instantiated.
  */
 export function bindModule(modulo) {
-    // The loader's wrappers replace themselves by the raw exports on first use.
-    modulo._moneda_preparar(0, 0);
-    modulo._moneda_ejecutar(0, 0, 0, 0);
-    modulo._moneda_areas();
-    modulo._moneda_comprobar(0, 0);
     const ejecutar = modulo._moneda_ejecutar;
     const comprobar = modulo._moneda_comprobar;
     const preparar = modulo._moneda_preparar;
