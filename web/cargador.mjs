@@ -41,7 +41,9 @@ const cuerpos = {
     ___cxa_allocate_exception: '() => fin("excepción de C++")',
     ___cxa_throw: '() => fin("excepción de C++")',
     _abort: '() => fin("abort")',
-    _emscripten_memcpy_big: '(a, de, n) => m.HEAPU8.copyWithin(a, de, de + n)',
+    // An import's result reaches the module as a number: a function that
+    // answers nothing must return nothing (copyWithin returns the array).
+    _emscripten_memcpy_big: '(a, de, n) => { m.HEAPU8.copyWithin(a, de, de + n); }',
     _emscripten_resize_heap: 'crecer',
     // No environment: the module names its locale itself (LC_ALL) before it
     // reads any number.
