@@ -50,6 +50,7 @@
 #include <string>
 #include <string_view>
 
+#include "memoria_letras.h"
 #include "piezas_palabras.h"
 #include <moneda/palabras.h>
 
@@ -623,6 +624,10 @@ private:
         return m;
     }();
 
+public:
+    static constexpr std::size_t kMemoria = sizeof(kMascaras);  // its constant tables
+
+private:
     std::array<Ficha, kMaxRapido / 2 + 2> m_fichas;  // the words, then the end
     std::size_t m_n = 0;                             // the words
     std::size_t m_k = 0;                             // the word the grammar stands on
@@ -1070,8 +1075,8 @@ bool EsPieza(const char* p, const palabras_detail::Pieza& pieza, std::size_t l) 
                                            std::size_t forma) {
     using palabras_detail::kTablas;
     const unsigned resto = valor % 100;
-    const auto& centena = kTablas.centenas[0][forma == 1 ? 1 : 0][valor / 100][resto == 0 ? 1 : 0];
-    const auto& cola = kTablas.restos[0][forma][resto];
+    const auto& centena = kTablas.centenas[forma == 1 ? 1 : 0][valor / 100][resto == 0 ? 1 : 0];
+    const auto& cola = kTablas.Resto(forma, resto);
     const std::size_t lc = centena.Largo(), lr = cola.Largo();
     return lc + lr == largo && EsPieza(p, centena, lc) && EsPieza(p + lc, cola, lr);
 }
@@ -1399,6 +1404,15 @@ struct Nombres {
         return Buscar(ClaveDe({plegada, n})).tipo == Tipo::desconocida;
     }
 };
+
+// This source's share of the memory the words take (memoria_letras.h): its
+// tables, and the names of the two ready-made currencies, made on first use.
+static_assert(sizeof(kPlegado) + sizeof(kVozDe) + sizeof(kIndice) + sizeof(kSentidos) +
+                      sizeof(kCortas) + sizeof(kMascarasCortas) + sizeof(kMascarasAltas) +
+                      sizeof(kPotencia10) + sizeof(kPasos) + LectorRapido::kMemoria +
+                      2 * sizeof(Nombres) <=
+                  memoria_letras::kLectura,
+              "the reader's tables outgrow their share");
 
 bool CoincideNombre(Lector& l, const Nombre& nombre) {
     return Coincide(l, nombre.plural) || Coincide(l, nombre.singular);
