@@ -29,14 +29,19 @@
 // ("dos billones tres billones" is refused where the second stands): only
 // millions are counted again by a higher count.
 //
-// Two readers of words feed one grammar. The fast one takes the writer's
-// own texts (small letters, one space between words): it finds the spaces of
-// 64 bytes at once, reads each word as two 64-bit loads and names it by a
-// perfect hash made at compile time, with no copy and no allocation. Any text
-// it does not know word for word (capitals, other blanks, a word misspelt or
-// out of place) is read again by the general one, Lector, which folds each
-// word and alone tells the reason and position of an error. Since both give
-// the grammar the same words, a text reads alike either way.
+// Three readers take a text in turn, each the next one's when it refuses
+// it. The group reader, LeerPorGrupos, takes the writer's own texts (small
+// letters but the first, one space between words, the ready-made units)
+// group by group: each run of words between two words of their own is
+// checked whole against the writer's pieces for the value its words add up
+// to, and the words of their own go through the grammar's steps on the same
+// Partes as below. The fast word reader takes any text of known words split
+// at spaces: it finds the spaces of 64 bytes at once, reads each word as two
+// 64-bit loads and names it by a perfect hash made at compile time, with no
+// copy and no allocation. The general one, Lector, folds each word and alone
+// tells the reason and position of an error. The last two give one grammar
+// the same words, and the first takes only what that grammar reads to the
+// same value, so a text reads alike whichever reads it.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -45,6 +50,8 @@
 #include <string>
 #include <string_view>
 
+#include "memoria_letras.h"
+#include "piezas_palabras.h"
 #include <moneda/palabras.h>
 
 #if defined(__SSE2__)
@@ -617,6 +624,10 @@ private:
         return m;
     }();
 
+public:
+    static constexpr std::size_t kMemoria = sizeof(kMascaras);  // its constant tables
+
+private:
     std::array<Ficha, kMaxRapido / 2 + 2> m_fichas;  // the words, then the end
     std::size_t m_n = 0;                             // the words
     std::size_t m_k = 0;                             // the word the grammar stands on
@@ -651,6 +662,169 @@ constexpr bool EmpiezaGrupo(Tipo t) { return (Bit(t) & kGrupo) != 0; }
 
 constexpr bool EmpiezaNumero(Tipo t) {
     return (Bit(t) & (kGrupo | Bit(Tipo::mil) | Bit(Tipo::escala) | Bit(Tipo::cero))) != 0;
+}
+
+// ---- The writer's groups, read whole ---------------------------------------------------
+
+// The writer copies a group below a thousand as two pieces, its hundreds and
+// its rest (piezas_palabras.h); the group reader takes the words of a text
+// between two words of their own ("mil", a scale word, "de", "con", a unit
+// word, the end) as one group and checks them against the writer's pieces for
+// the value they add up to. Each word is named by its first 8 bytes and its
+// length alone, one load and no check of its own: a name wrongly given to a
+// word of a group makes the check of its group fail, and a word of its own is
+// checked against its whole key.
+constexpr unsigned kBitsCortos = 10;
+constexpr std::size_t kRanurasCortas = std::size_t{1} << kBitsCortos;
+constexpr std::uint32_t RanuraCorta(std::uint64_t primeros, std::size_t largo,
+                                    std::uint64_t multiplicador) {
+    return static_cast<std::uint32_t>(((primeros ^ largo) * multiplicador) >> (64 - kBitsCortos));
+}
+
+// An entry's first 8 bytes and length.
+constexpr std::uint64_t Primeros8(const Voz& v) { return v.clave.baja; }
+constexpr std::size_t LargoDe(const Voz& v) { return static_cast<std::size_t>(v.clave.alta >> 56); }
+
+// Two entries with the same first 8 bytes and length ("doscientos" and
+// "doscientas", "veintiuno" and "veintiuna") must mean the same to the
+// grammar: the slot holds one of them, and the check of the group tells the
+// forms apart.
+constexpr bool MismoSentido(const Voz& a, const Voz& b) {
+    return a.significado.tipo == b.significado.tipo && a.significado.valor == b.significado.valor &&
+           a.significado.plural == b.significado.plural &&
+           a.significado.nombres == b.significado.nombres;
+}
+
+constexpr std::uint64_t BuscarMultiplicadorCorto() {
+    std::uint64_t m = 0x9E3779B97F4A7C15u;
+    for (int intento = 0; intento < 4000; ++intento, m += 0x5851F42D4C957F2Cu) {
+        std::array<unsigned char, kRanurasCortas> ocupada{};
+        const std::uint32_t vacia = RanuraCorta(0, 0, m);  // the empty word's, kept for no word
+        bool bien = true;
+        for (std::size_t i = 1; i < kVoces && bien; ++i) {
+            const std::uint32_t r = RanuraCorta(Primeros8(kVozDe[i]), LargoDe(kVozDe[i]), m);
+            if (r == vacia) {
+                bien = false;
+                continue;
+            }
+            if (const unsigned char j = ocupada[r]; j != 0) {
+                bien = Primeros8(kVozDe[j]) == Primeros8(kVozDe[i]) &&
+                       LargoDe(kVozDe[j]) == LargoDe(kVozDe[i]);
+                continue;
+            }
+            ocupada[r] = static_cast<unsigned char>(i);
+        }
+        if (bien) return m;
+    }
+    return 0;
+}
+constexpr std::uint64_t kMultiplicadorCorto = BuscarMultiplicadorCorto();
+static_assert(kMultiplicadorCorto != 0, "some multiplier gives every short key a slot of its own");
+
+constexpr bool CortasCoherentes() {
+    for (std::size_t i = 1; i < kVoces; ++i)
+        for (std::size_t j = 1; j < i; ++j)
+            if (Primeros8(kVozDe[i]) == Primeros8(kVozDe[j]) &&
+                LargoDe(kVozDe[i]) == LargoDe(kVozDe[j]) && !MismoSentido(kVozDe[i], kVozDe[j]))
+                return false;
+    return true;
+}
+static_assert(CortasCoherentes(), "words with the same short key mean the same");
+
+constexpr std::array<unsigned char, kRanurasCortas> kIndiceCorto = [] {
+    std::array<unsigned char, kRanurasCortas> indice{};  // 0: no word
+    for (std::size_t i = kVoces - 1; i >= 1; --i)        // the first entry of a short key wins
+        indice[RanuraCorta(Primeros8(kVozDe[i]), LargoDe(kVozDe[i]), kMultiplicadorCorto)] =
+            static_cast<unsigned char>(i);
+    return indice;
+}();
+
+// The meanings by entry, 8 bytes apart.
+constexpr std::array<Significado, kVoces> kSentidos = [] {
+    std::array<Significado, kVoces> s{};
+    for (std::size_t i = 0; i < kVoces; ++i) s[i] = kVozDe[i].significado;
+    return s;
+}();
+
+// By slot, what the group reader needs of the entry there: what a word of a
+// group adds to it (bits 0-15), whether the word is one of its own (bit 16;
+// every slot with no word is), and the entry's place in kVozDe (bits 24-31).
+constexpr std::array<std::uint32_t, kRanurasCortas> kCortas = [] {
+    std::array<std::uint32_t, kRanurasCortas> c{};
+    for (std::size_t r = 0; r < kRanurasCortas; ++r) {
+        const std::size_t i = kIndiceCorto[r];
+        const Significado& s = kVozDe[i].significado;
+        const bool deGrupo = (Bit(s.tipo) & (kGrupo | Bit(Tipo::y))) != 0;
+        c[r] = (deGrupo ? s.valor : 0u) | (deGrupo ? 0u : 1u << 16) |
+               static_cast<std::uint32_t>(i) << 24;
+    }
+    return c;
+}();
+
+// The bytes of a word of each length (at most kMaxClave) in its first load.
+constexpr std::array<std::uint64_t, kMaxClave + 1> kMascarasCortas = [] {
+    std::array<std::uint64_t, kMaxClave + 1> m{};
+    for (std::size_t n = 0; n <= kMaxClave; ++n)
+        m[n] = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+    return m;
+}();
+
+// The bytes past the eighth of a word of each length in its second load.
+constexpr std::array<std::uint64_t, kMaxClave + 1> kMascarasAltas = [] {
+    std::array<std::uint64_t, kMaxClave + 1> m{};
+    for (std::size_t n = 9; n <= kMaxClave; ++n) m[n] = (std::uint64_t{1} << (8 * (n - 8))) - 1;
+    return m;
+}();
+
+// Copies the text (at most kMaxRapido bytes) to t, 16-byte aligned, with 64
+// zero bytes after it, and sets espacios[j] to the spaces of t[64 j, 64 j +
+// 64), bit k for t[64 j + k], with the end marked as a space.
+void Copiar(char* t, std::string_view texto, std::uint64_t* espacios) {
+    const std::size_t largo = texto.size();
+    std::uint64_t bloque = 0;
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i blanco = _mm_set1_epi8(' ');
+    const auto espaciosDe = [&](__m128i v) {
+        return std::uint64_t{
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanco)))};
+    };
+    for (; k + 16 <= largo; k += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + k));
+        asm("" : "+x"(v));  // a copy by 16 bytes, not a call to memcpy
+        _mm_store_si128(reinterpret_cast<__m128i*>(t + k), v);
+        bloque |= espaciosDe(v) << (k % 64);
+        if (k % 64 == 48) {
+            espacios[k / 64] = bloque;
+            bloque = 0;
+        }
+    }
+    if (k < largo) {
+        if (largo >= 16) {
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(t + largo - 16),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + largo - 16)));
+        } else {
+            std::memcpy(t, texto.data(), largo);
+        }
+    }
+    for (std::size_t z = 0; z < 64; z += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(t + largo + z), _mm_setzero_si128());
+    if (k < largo)
+        bloque |= espaciosDe(_mm_load_si128(reinterpret_cast<const __m128i*>(t + k))) << (k % 64);
+#else
+    std::memcpy(t, texto.data(), largo);
+    std::memset(t + largo, 0, 64);
+    for (; k + 16 <= largo; k += 16) {
+        bloque |= std::uint64_t{Espacios16({t + k, 16}, 0)} << (k % 64);
+        if (k % 64 == 48) {
+            espacios[k / 64] = bloque;
+            bloque = 0;
+        }
+    }
+    if (k < largo) bloque |= std::uint64_t{Espacios16({t + k, 16}, 0)} << (k % 64);
+#endif
+    espacios[largo / 64] = bloque | std::uint64_t{1} << (largo % 64);
 }
 
 // ---- A number ----------------------------------------------------------------------------
@@ -743,17 +917,63 @@ constexpr std::array<std::array<Paso, kTipos>, kEstados> kPasos = [] {
     return pasos;
 }();
 
+// The parts of a number read so far, kept by the power of ten of the word
+// that made them, 0 when there is none: the group being read (below a
+// thousand), the thousands, the millions, the billions and the trillions.
+// "mil" takes the group as its count, a scale word takes every part below it
+// as its count (a count of millions takes the millions too, as the older
+// routines count millions of millions).
+struct Partes {
+    std::uint64_t grupo = 0, miles = 0, millones = 0, billones = 0, trillones = 0;
+
+    // "mil"; false for a second count of thousands ("mil mil").
+    bool Mil() {
+        if (miles != 0) return false;
+        miles = (grupo == 0 ? 1 : grupo) * 1000;
+        grupo = 0;
+        return true;
+    }
+
+    // A scale word of 10^potencia, singular or plural.
+    ErrorDePalabras Escala(unsigned potencia, bool plural) {
+        // Each count of billions or trillions comes once.
+        if ((potencia == 12 && billones != 0) || (potencia == 18 && trillones != 0))
+            return ErrorDePalabras::fueraDeLugar;
+        bool desborda = __builtin_add_overflow(grupo, miles, &grupo);
+        desborda |= __builtin_add_overflow(grupo, millones, &grupo);
+        if (potencia == 18) desborda |= __builtin_add_overflow(grupo, billones, &grupo);
+        const std::uint64_t cuenta = grupo;
+        if (cuenta == 0 || (potencia > 6 && cuenta >= 1000000) || (cuenta == 1) == plural)
+            return ErrorDePalabras::fueraDeLugar;
+        std::uint64_t valor = 0;
+        desborda |= __builtin_mul_overflow(cuenta, kPotencia10[potencia], &valor);
+        if (desborda) return ErrorDePalabras::fueraDeRango;
+        grupo = miles = millones = 0;
+        if (potencia == 6) {
+            millones = valor;
+        } else if (potencia == 12) {
+            billones = valor;
+        } else {
+            billones = 0;
+            trillones = valor;
+        }
+        return ErrorDePalabras::ninguno;
+    }
+
+    // The number; false when it passes 2^64 - 1.
+    bool Total(std::uint64_t& valor) const {
+        bool desborda = __builtin_add_overflow(grupo, miles, &valor);
+        desborda |= __builtin_add_overflow(valor, millones, &valor);
+        desborda |= __builtin_add_overflow(valor, billones, &valor);
+        desborda |= __builtin_add_overflow(valor, trillones, &valor);
+        return !desborda;
+    }
+};
+
 // A number from the word the reader stands on; the reader is left on the
-// first word that is no part of it.
-//
-// The parts read so far are kept by the power of ten of the word that made
-// them, 0 when there is none: the group being read (below a thousand), the
-// thousands, the millions, the billions and the trillions. Each word adds to
-// them as it comes, as kPasos says: a word of a group adds its value, "mil"
-// takes the group as its count, a scale word takes every part below it as
-// its count (a count of millions takes the millions too, as the older
-// routines count millions of millions). In state entre or trasEscala the
-// group is 0.
+// first word that is no part of it. Each word adds to its Partes as it comes,
+// as kPasos says: a word of a group adds its value to the group, "mil" and
+// the scale words as Partes says. In state entre or trasEscala the group is 0.
 template <typename L>
 Numero LeerNumero(L& l) {
     Numero n;
@@ -769,47 +989,24 @@ Numero LeerNumero(L& l) {
     }
     if (!EmpiezaNumero(p.tipo())) return fallo(Inesperada(p));
     const std::size_t inicio = p.posicion;
-    std::uint64_t grupo = 0, miles = 0, millones = 0, billones = 0, trillones = 0;
+    Partes partes;
     Estado estado = Estado::entre;
     for (;; l.Avanzar()) {
         const Paso paso =
             kPasos[static_cast<std::size_t>(estado)][static_cast<std::size_t>(p.tipo())];
         if (paso.accion == Accion::sumar) {
-            grupo += p.valor();
+            partes.grupo += p.valor();
             estado = paso.siguiente;
             continue;
         }
         if (paso.accion == Accion::mil) {
-            if (miles != 0) return fallo(ErrorDePalabras::fueraDeLugar);  // "mil mil"
-            miles = (grupo == 0 ? 1 : grupo) * 1000;
-            grupo = 0;
+            if (!partes.Mil()) return fallo(ErrorDePalabras::fueraDeLugar);
             estado = paso.siguiente;
             continue;
         }
         if (paso.accion == Accion::escala) {
-            const unsigned potencia = p.valor();
-            // Each count of billions or trillions comes once.
-            if ((potencia == 12 && billones != 0) || (potencia == 18 && trillones != 0))
-                return fallo(ErrorDePalabras::fueraDeLugar);
-            bool desborda = __builtin_add_overflow(grupo, miles, &grupo);
-            desborda |= __builtin_add_overflow(grupo, millones, &grupo);
-            if (potencia == 18) desborda |= __builtin_add_overflow(grupo, billones, &grupo);
-            const std::uint64_t cuenta = grupo;
-            if (cuenta == 0 || (potencia > 6 && cuenta >= 1000000) ||
-                (cuenta == 1) == p.significado.plural)
-                return fallo(ErrorDePalabras::fueraDeLugar);
-            std::uint64_t valor = 0;
-            desborda |= __builtin_mul_overflow(cuenta, kPotencia10[potencia], &valor);
-            if (desborda) return fallo(ErrorDePalabras::fueraDeRango);
-            grupo = miles = millones = 0;
-            if (potencia == 6) {
-                millones = valor;
-            } else if (potencia == 12) {
-                billones = valor;
-            } else {
-                billones = 0;
-                trillones = valor;
-            }
+            const ErrorDePalabras error = partes.Escala(p.valor(), p.significado.plural);
+            if (error != ErrorDePalabras::ninguno) return fallo(error);
             estado = paso.siguiente;
             continue;
         }
@@ -817,16 +1014,285 @@ Numero LeerNumero(L& l) {
         break;
     }
     n.terminaEnEscala = estado == Estado::trasEscala;
-    bool desborda = __builtin_add_overflow(grupo, miles, &n.valor);
-    desborda |= __builtin_add_overflow(n.valor, millones, &n.valor);
-    desborda |= __builtin_add_overflow(n.valor, billones, &n.valor);
-    desborda |= __builtin_add_overflow(n.valor, trillones, &n.valor);
-    if (desborda) {
+    if (!partes.Total(n.valor)) {
         n.valor = 0;
         n.error = ErrorDePalabras::fueraDeRango;
         n.posicion = inicio;
     }
     return n;
+}
+
+// The writer's forms of a group of a call by the word after it, which tells
+// what the group counts: unidad for units and their thousands, centesima for
+// cents, fin at the end (a number standing alone), mil before "mil" in a
+// number; before a scale word every count is apocopated.
+struct Formas {
+    unsigned char unidad = 2, centesima = 2, fin = 0, mil = 2;  // Genero's values
+    // The same by the kind of the word after the group (unidad for a unit
+    // word).
+    std::array<unsigned char, kTipos> porTipo = PorTipo();
+
+    constexpr std::array<unsigned char, kTipos> PorTipo() const {
+        std::array<unsigned char, kTipos> f{};
+        for (std::size_t t = 0; t < kTipos; ++t) {
+            const auto tipo = static_cast<Tipo>(t);
+            f[t] = tipo == Tipo::escala ? 2
+                   : tipo == Tipo::mil  ? mil
+                   : tipo == Tipo::fin  ? fin
+                                        : unidad;
+        }
+        return f;
+    }
+};
+
+// ---- The writer's own texts, read by groups -------------------------------------------
+
+// Whether the l bytes at p (l < 32, with at least 16 bytes readable from p
+// and from p + l - 16) are the first l of the piece.
+bool EsPieza(const char* p, const palabras_detail::Pieza& pieza, std::size_t l) {
+#if defined(__SSE2__)
+    const auto iguales = [](const char* a, const char* b) {
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)))));
+    };
+    const unsigned primeros = iguales(p, pieza.letras.data());
+    if (l <= 16) return (~primeros & ((1u << l) - 1)) == 0;
+    return primeros == 0xFFFF && iguales(p + l - 16, pieza.letras.data() + l - 16) == 0xFFFF;
+#else
+    std::size_t k = 0;
+    for (; k + 8 <= l; k += 8)
+        if (Cargar8(p + k) != Cargar8(pieza.letras.data() + k)) return false;
+    return k == l || ((Cargar8(p + k) ^ Cargar8(pieza.letras.data() + k)) &
+                      ((std::uint64_t{1} << (8 * (l - k))) - 1)) == 0;
+#endif
+}
+
+// Whether the bytes at p, a blank and then those of a group, are the
+// writer's group `valor` (1-999) in `forma` and small letters, `largo` bytes
+// with the blank: its hundreds piece, then its rest piece.
+[[gnu::always_inline]] inline bool EsGrupo(const char* p, std::size_t largo, unsigned valor,
+                                           std::size_t forma) {
+    using palabras_detail::kTablas;
+    const unsigned resto = valor % 100;
+    const auto& centena = kTablas.centenas[forma == 1 ? 1 : 0][valor / 100][resto == 0 ? 1 : 0];
+    const auto& cola = kTablas.Resto(forma, resto);
+    const std::size_t lc = centena.Largo(), lr = cola.Largo();
+    return lc + lr == largo && EsPieza(p, centena, lc) && EsPieza(p + lc, cola, lr);
+}
+
+// The same in either form but `forma`: the writer's forms of a call are
+// tried first, the others only for a text written otherwise.
+[[gnu::noinline]] bool EsGrupoEnOtraForma(const char* p, std::size_t largo, unsigned valor,
+                                          std::size_t forma) {
+    return EsGrupo(p, largo, valor, (forma + 1) % 3) || EsGrupo(p, largo, valor, (forma + 2) % 3);
+}
+
+// What the group reader gives back.
+struct PorGrupos {
+    std::uint64_t enteras = 0;   // the number, or the units of an amount
+    std::uint64_t centimos = 0;  // an amount's cents, at most 99
+    bool negativo = false;
+};
+
+// The writer's texts in small letters, read in one pass with no reasons
+// given: false for any text it does not take, which the caller reads again
+// with the readers word by word. A text is taken when it is split at single
+// spaces, every run of words between two words of their own ("mil", a scale
+// word, "de", "con", "menos", "cero", a unit word) is a group as the writer
+// copies it (checked against the writer's pieces for the value its words
+// add up to), and its words stand in the order the writer gives them:
+//
+//   [menos] (numero [de] unidad [con cents centesima] | numero centesima | numero)
+//
+// with a number as LeerNumero reads it and cents as one group or "cero". A
+// text taken reads to the value those readers give it: a group the writer
+// writes reads word by word to its value from where a group may begin, and
+// after it "mil", a scale word or any word that is no part of a number does
+// the same as after the group's words; the rest is the grammar of
+// LeerImporteCon, on the same Partes. With importe false, a number alone.
+bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const Formas& formas,
+                   bool importe, PorGrupos& r) {
+    const std::size_t largo = texto.size();
+    if (largo == 0 || largo > kMaxRapido) return false;
+    // The text, with a blank before it and 64 zero bytes after it (every
+    // group has a blank before it, and every load may run past the end), and
+    // its spaces by 64 bytes, the end marked as one.
+    alignas(16) std::array<char, 16 + kMaxRapido + 64> b;
+    std::array<std::uint64_t, kMaxRapido / 64 + 1> espaciosDe;
+    char* const t = b.data() + 16;
+    t[-1] = ' ';
+    Copiar(t, texto, espaciosDe.data());
+    if (t[0] >= 'A' && t[0] <= 'Z') t[0] = static_cast<char>(t[0] + ('a' - 'A'));  // "Veintiún"
+
+    // Where the text stands in its grammar.
+    enum class Fase : unsigned char {
+        nada,       // nothing read
+        trasMenos,  // a number must begin
+        numero,     // in the number of units (or of cents alone)
+        cero,       // "cero" is the number
+        de,         // the unit must follow
+        unidad,     // "con" or the end
+        con,        // the cents
+        centimos,   // the cents word
+        fin,        // nothing more
+    };
+    Fase fase = Fase::nada;
+    Partes partes;
+    Estado estado = Estado::entre;  // in the number: entre, trasEscala or trasGrupo
+
+    // The number ends before the word of kind t, whose names of the call are
+    // `nombre`; false when the text cannot go on so.
+    const auto acabarNumero = [&](Tipo t, unsigned char nombre) {
+        std::uint64_t valor = 0;
+        if (fase == Fase::numero && !partes.Total(valor)) return false;
+        const bool enEscala = fase == Fase::numero && estado == Estado::trasEscala;
+        if (!importe) {
+            r.enteras = valor;
+            return t == Tipo::fin;
+        }
+        if (t == Tipo::de) {
+            r.enteras = valor;
+            fase = Fase::de;
+            return enEscala;
+        }
+        if (nombre & 2) {  // the cents alone
+            r.centimos = valor;
+            fase = Fase::fin;
+            return valor <= 99;
+        }
+        r.enteras = valor;
+        fase = nombre & 1 ? Fase::unidad : Fase::fin;  // a bare number: the end must follow
+        return t != Tipo::con;
+    };
+    // A word of its own (or the end, Tipo::fin).
+    const auto palabra = [&](const Significado& s) {
+        const Tipo t = s.tipo;
+        switch (fase) {
+            case Fase::nada:
+            case Fase::trasMenos:
+                if (t == Tipo::menos && fase == Fase::nada) {
+                    r.negativo = true;
+                    fase = Fase::trasMenos;
+                    return true;
+                }
+                if (t == Tipo::cero) {
+                    fase = Fase::cero;
+                    return true;
+                }
+                if (t != Tipo::mil && t != Tipo::escala) return false;
+                fase = Fase::numero;
+                [[fallthrough]];
+            case Fase::numero:
+                if (t == Tipo::mil) {
+                    estado = Estado::entre;
+                    return partes.Mil();
+                }
+                if (t == Tipo::escala) {
+                    estado = Estado::trasEscala;
+                    return partes.Escala(s.valor, s.plural) == ErrorDePalabras::ninguno;
+                }
+                [[fallthrough]];
+            case Fase::cero:
+                if (t == Tipo::mil || t == Tipo::escala || t == Tipo::cero || t == Tipo::menos)
+                    return false;
+                return acabarNumero(t, s.nombres);
+            case Fase::de:
+                fase = Fase::unidad;
+                return (s.nombres & 1) != 0;
+            case Fase::unidad:
+                if (t == Tipo::fin) return true;
+                fase = Fase::con;
+                return t == Tipo::con;
+            case Fase::con:
+                fase = Fase::centimos;
+                return t == Tipo::cero;
+            case Fase::centimos:
+                fase = Fase::fin;
+                return (s.nombres & 2) != 0;
+            case Fase::fin:
+                return t == Tipo::fin;
+        }
+        return false;
+    };
+    // The group t[desde, hasta) whose words add up to `suma`, before a word
+    // of kind `siguiente` whose names of the call are `nombre`.
+    const auto grupo = [&](std::size_t desde, std::size_t hasta, unsigned suma, Tipo siguiente,
+                           unsigned char nombre) {
+        if (suma == 0 || suma > 999) return false;
+        const unsigned char forma =
+            nombre == 2 ? formas.centesima : formas.porTipo[static_cast<std::size_t>(siguiente)];
+        const char* p = t + desde - 1;  // with the blank before it
+        const std::size_t n = hasta - desde + 1;
+        if (!EsGrupo(p, n, suma, forma) && !EsGrupoEnOtraForma(p, n, suma, forma)) return false;
+        if (fase == Fase::con) {
+            r.centimos = suma;
+            fase = Fase::centimos;
+            return suma <= 99;
+        }
+        if (fase == Fase::nada || fase == Fase::trasMenos) fase = Fase::numero;
+        if (fase != Fase::numero) return false;
+        partes.grupo = suma;  // where a group may begin, the group is 0
+        estado = Estado::trasGrupo;
+        return true;
+    };
+
+    // The words, with no branch on any: each word of its own and what the
+    // words of the group before it add up to. The group runs from the word
+    // after the word of its own before (or the start) to the blank before.
+    // Room for every word: a text of n bytes has at most n + 1, empty ones
+    // and all.
+    std::array<std::uint32_t, kMaxRapido + 1> inicios, fines;
+    std::array<std::uint32_t, kMaxRapido + 1> sumas;     // of the group before
+    std::array<std::uint32_t, kMaxRapido + 1> entradas;  // kCortas's
+    std::size_t n = 0;
+    std::size_t inicio = 0;  // the word being read
+    std::uint32_t suma = 0;
+    for (std::size_t base = 0; base <= largo; base += 64) {
+        for (std::uint64_t espacios = espaciosDe[base / 64]; espacios != 0;
+             espacios &= espacios - 1) {
+            const std::size_t fin = base + static_cast<std::size_t>(std::countr_zero(espacios));
+            const std::size_t l = fin - inicio;
+            // A word longer than any known, or none, is given some entry: a
+            // group with it fails its check, a word of its own its key (none
+            // has the key of the empty word, whose slot is kept empty).
+            const std::uint64_t w = Cargar8(t + inicio) & kMascarasCortas[l & kMaxClave];
+            const std::uint32_t e = kCortas[RanuraCorta(w, l, kMultiplicadorCorto)];
+            inicios[n] = static_cast<std::uint32_t>(inicio);
+            fines[n] = static_cast<std::uint32_t>(fin);
+            sumas[n] = suma;
+            entradas[n] = e;
+            // In arithmetic rather than in branches, which would go either
+            // way word after word.
+            const std::uint32_t propia = (e >> 16) & 1;
+            n += propia;
+            suma = (suma + (e & 0xFFFF)) & (propia - 1);
+            inicio = fin + 1;
+        }
+    }
+
+    std::size_t inicioGrupo = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t desde = inicios[k], hasta = fines[k], sumaGrupo = sumas[k];
+        const std::size_t indice = entradas[k] >> 24;
+        // A word of its own: its whole key must be the entry's (and a longer
+        // word has none, its length wrapping round in the key's top byte).
+        const std::size_t l = hasta - desde;
+        if (l > kMaxClave) return false;
+        const Clave& clave = kVozDe[indice].clave;
+        const std::uint64_t w = Cargar8(t + desde) & kMascarasCortas[l & kMaxClave];
+        const std::uint64_t alta = Cargar8(t + desde + 8) & kMascarasAltas[l & kMaxClave];
+        if (clave.baja != w || clave.alta != (alta | Largo(l))) return false;
+        Significado f = kSentidos[indice];
+        f.nombres = nombres.porNumero[f.nombres];
+        if (f.tipo == Tipo::desconocida && f.nombres == 0) return false;
+        if (desde > inicioGrupo && !grupo(inicioGrupo, desde - 1, sumaGrupo, f.tipo, f.nombres))
+            return false;
+        if (!palabra(f)) return false;
+        inicioGrupo = hasta + 1;
+    }
+    if (largo > inicioGrupo && !grupo(inicioGrupo, largo, suma, Tipo::fin, 0)) return false;
+    return palabra(kFin);
 }
 
 // A caller's unit name folded once per call: its words joined by single
@@ -906,9 +1372,14 @@ struct Nombre {
 struct Nombres {
     Nombre unidad, centesima;
     NombresTalCual tal;
+    Formas formas;  // the writer's, for the group reader
     bool rapidos = false;
 
     explicit Nombres(const Unidades& u) : unidad(u.unidad, 1), centesima(u.centesima, 2) {
+        const auto forma = [](Genero g) -> unsigned char { return g == Genero::femenino ? 1 : 2; };
+        formas.unidad = formas.fin = formas.mil = forma(u.unidad.genero);
+        formas.centesima = forma(u.centesima.genero);
+        formas.porTipo = formas.PorTipo();
         const std::string_view dados[] = {u.unidad.plural, u.unidad.singular, u.centesima.plural,
                                           u.centesima.singular};
         rapidos = true;
@@ -933,6 +1404,15 @@ struct Nombres {
         return Buscar(ClaveDe({plegada, n})).tipo == Tipo::desconocida;
     }
 };
+
+// This source's share of the memory the words take (memoria_letras.h): its
+// tables, and the names of the two ready-made currencies, made on first use.
+static_assert(sizeof(kPlegado) + sizeof(kVozDe) + sizeof(kIndice) + sizeof(kSentidos) +
+                      sizeof(kCortas) + sizeof(kMascarasCortas) + sizeof(kMascarasAltas) +
+                      sizeof(kPotencia10) + sizeof(kPasos) + LectorRapido::kMemoria +
+                      2 * sizeof(Nombres) <=
+                  memoria_letras::kLectura,
+              "the reader's tables outgrow their share");
 
 bool CoincideNombre(Lector& l, const Nombre& nombre) {
     return Coincide(l, nombre.plural) || Coincide(l, nombre.singular);
@@ -962,6 +1442,23 @@ LecturaDePalabras<long long> LeerNumeroCon(L& l) {
         return Fallo<long long>(ErrorDePalabras::fueraDeRango, inicio);
     R r;
     r.valor = negativo ? static_cast<long long>(0 - n.valor) : static_cast<long long>(n.valor);
+    return r;
+}
+
+// The amount of `enteras` units and `centimos` (at most 99) cents, or
+// fueraDeRango (at 0) when it does not fit a COleCurrency.
+LecturaDePalabras<COleCurrency> Importe(std::uint64_t enteras, std::uint64_t centimos,
+                                        bool negativo) {
+    // |amount| in ten-thousandths; a negative one may reach 2^63.
+    constexpr auto kMaximo = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    std::uint64_t cuenta = 0;
+    if (__builtin_mul_overflow(enteras, std::uint64_t{10000}, &cuenta) ||
+        __builtin_add_overflow(cuenta, centimos * 100, &cuenta) ||
+        cuenta > kMaximo + (negativo ? 1 : 0))
+        return Fallo<COleCurrency>(ErrorDePalabras::fueraDeRango, 0);
+    LecturaDePalabras<COleCurrency> r;
+    r.valor = COleCurrency::FromCount(negativo ? static_cast<std::int64_t>(0 - cuenta)
+                                               : static_cast<std::int64_t>(cuenta));
     return r;
 }
 
@@ -1016,22 +1513,22 @@ LecturaDePalabras<COleCurrency> LeerImporteCon(L& l, const Nombres& nombres) {
     if (l.Actual().tipo() != Tipo::fin) return inesperada();
     if (centimos > 99) return Fallo<COleCurrency>(ErrorDePalabras::fueraDeRango, inicioCentimos);
 
-    // |amount| in ten-thousandths; a negative one may reach 2^63.
-    constexpr auto kMaximo = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    std::uint64_t cuenta = 0;
-    if (__builtin_mul_overflow(enteras.valor, std::uint64_t{10000}, &cuenta) ||
-        __builtin_add_overflow(cuenta, centimos * 100, &cuenta) ||
-        cuenta > kMaximo + (negativo ? 1 : 0))
-        return Fallo<COleCurrency>(ErrorDePalabras::fueraDeRango, inicio);
-    R r;
-    r.valor = COleCurrency::FromCount(negativo ? static_cast<std::int64_t>(0 - cuenta)
-                                               : static_cast<std::int64_t>(cuenta));
+    R r = Importe(enteras.valor, centimos, negativo);
+    if (!r) r.posicion = inicio;
     return r;
 }
 
 }  // namespace
 
 LecturaDePalabras<long long> LeerNumeroEnPalabras(std::string_view texto) {
+    constexpr auto kMaximo = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+    if (PorGrupos g; LeerPorGrupos(texto, NombresTalCual{}, Formas{}, false, g) &&
+                     g.enteras <= kMaximo + (g.negativo ? 1 : 0)) {
+        LecturaDePalabras<long long> r;
+        r.valor =
+            g.negativo ? static_cast<long long>(0 - g.enteras) : static_cast<long long>(g.enteras);
+        return r;
+    }
     LectorRapido rapido;
     if (rapido.Leer(texto, NombresTalCual{}))
         if (auto r = LeerNumeroCon(rapido)) return r;
@@ -1043,9 +1540,13 @@ LecturaDePalabras<COleCurrency> LeerImporteEnPalabras(std::string_view texto,
                                                       const Unidades& unidades) {
     // The ready-made currencies' names are made once for the program.
     const auto leer = [texto](const Nombres& nombres) {
-        LectorRapido rapido;
-        if (nombres.rapidos && rapido.Leer(texto, nombres.tal))
-            if (auto r = LeerImporteCon(rapido, nombres)) return r;
+        if (nombres.rapidos) {
+            if (PorGrupos g; LeerPorGrupos(texto, nombres.tal, nombres.formas, true, g))
+                if (auto r = Importe(g.enteras, g.centimos, g.negativo)) return r;
+            LectorRapido rapido;
+            if (rapido.Leer(texto, nombres.tal))
+                if (auto r = LeerImporteCon(rapido, nombres)) return r;
+        }
         Lector l(texto);
         return LeerImporteCon(l, nombres);
     };

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "aritmetica.h"
+#include "memoria_letras.h"
 #include <moneda/moneda.h>
 
 using moneda_detail::Magnitud;
@@ -302,10 +303,10 @@ const Restos kRestos = HacerRestosAlArrancar();
 constexpr Restos kRestos = HacerRestos();
 #endif
 
-// All the memory the words take, stated in <moneda/moneda.h>.
+// This source's share of the memory the words take (memoria_letras.h).
 static_assert(sizeof(kVocabularios) + sizeof(kRestos) + sizeof(kIdsDeGrupo.centenas) <=
-                  kMemoriaDeLetras,
-              "the words' tables outgrow what the header states");
+                  moneda::memoria_letras::kLetras,
+              "the words' tables outgrow their share");
 
 // The place of a case code's words in kVocabularios.
 std::size_t IndiceDeCaso(int caso) { return caso == kMayusculas ? 0 : caso == kMinusculas ? 1 : 2; }

@@ -10,20 +10,22 @@
 // group takes the noun's form ("veintiún", "veintiuna", or "veintiuno"
 // standing alone). Within a period a group below a thousand is two pieces,
 // its hundreds and the rest, each copied whole from a table made at compile
-// time in both cases.
+// time in small letters; a text in capitals is set in capitals once written.
+// The tables are the same whatever the mix of cases and genders (their size
+// is counted in <moneda/moneda.h>), and nothing is made at run time.
 //
 // Not checked: the unit words a caller passes; they are copied as given,
 // re-cased letter by letter (ASCII and Latin-1 letters only).
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "aritmetica.h"
+#include "memoria_letras.h"
+#include "piezas_palabras.h"
 #include <moneda/palabras.h>
 
 namespace moneda {
@@ -32,6 +34,7 @@ namespace {
 using moneda_detail::Magnitud;
 using moneda_detail::RepartirConAcarreo;
 using moneda_detail::Reparto;
+using namespace palabras_detail;
 
 // ---- Vocabulary (UTF-8, small letters) ----------------------------------------
 
@@ -62,23 +65,6 @@ constexpr std::array<std::string_view, 12> kMeses{
     "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
     "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
-// Fixed words, by id.
-enum Fija : unsigned char {
-    kCero,
-    kMenos,
-    kCon,
-    kDe,
-    kMil,
-    kPalabraMillon,  // each scale word is followed by its plural
-    kPalabraMillones,
-    kPalabraBillon,
-    kPalabraBillones,
-    kPalabraTrillon,
-    kPalabraTrillones,
-    kPrimerMes,
-    kNumFijas = kPrimerMes + 12
-};
-
 constexpr std::string_view Fijo(int id) {
     constexpr std::array<std::string_view, kPrimerMes> kFijas{
         "cero",     "menos",  "con",      "de",      "mil",      "millón",
@@ -86,9 +72,6 @@ constexpr std::string_view Fijo(int id) {
     return id < kPrimerMes ? kFijas[static_cast<std::size_t>(id)]
                            : kMeses[static_cast<std::size_t>(id - kPrimerMes)];
 }
-
-constexpr int kFormas = 3;  // the values of Genero
-constexpr int kCajas = 2;   // small letters and capitals; a capital first letter is set at the end
 
 // ---- Letter case of UTF-8 --------------------------------------------------------
 
@@ -116,16 +99,6 @@ constexpr char* Recasar(char* p, std::string_view texto, int caja) {
 
 // ---- Tables ------------------------------------------------------------------------
 //
-// Every piece is stored with one leading blank in a slot of 32 bytes whose
-// last byte holds its length, so that one fixed-size copy writes any piece and
-// the next copy overwrites what the previous one wrote past its end. A text is
-// built with its leading blank, which is dropped at the end.
-
-struct alignas(32) Pieza {
-    std::array<char, 32> letras{};
-    constexpr std::size_t Largo() const { return static_cast<unsigned char>(letras[31]); }
-};
-
 // The longest piece, " cincuenta y cuatro", takes 19 bytes.
 constexpr Pieza HacerPieza(std::initializer_list<std::string_view> palabras, int caja) {
     Pieza pieza;
@@ -166,30 +139,29 @@ constexpr Pieza Centena(int h, bool restoCero, bool femenino, int caja) {
     return HacerPieza({femenino ? kCientas[i] : kCientos[i]}, caja);
 }
 
-struct Tablas {
-    std::array<std::array<std::array<Pieza, 100>, kFormas>, kCajas> restos;
-    // [caja][femenino][digit][rest is zero]
-    std::array<std::array<std::array<std::array<Pieza, 2>, 10>, 2>, kCajas> centenas;
-    std::array<std::array<Pieza, kNumFijas>, kCajas> fijas;
-};
-
 constexpr Tablas HacerTablas() {
     Tablas t{};
-    for (int caja = 0; caja < kCajas; ++caja) {
-        const auto c = static_cast<std::size_t>(caja);
-        for (int forma = 0; forma < kFormas; ++forma)
-            for (int n = 0; n < 100; ++n)
-                t.restos[c][static_cast<std::size_t>(forma)][static_cast<std::size_t>(n)] =
-                    Resto(n, forma, caja);
-        for (int fem = 0; fem < 2; ++fem)
-            for (int h = 0; h < 10; ++h)
-                for (int cero = 0; cero < 2; ++cero)
-                    t.centenas[c][static_cast<std::size_t>(fem)][static_cast<std::size_t>(h)]
-                              [static_cast<std::size_t>(cero)] =
-                        Centena(h, cero == 1, fem == 1, caja);
-        for (int id = 0; id < kNumFijas; ++id)
-            t.fijas[c][static_cast<std::size_t>(id)] = HacerPieza({Fijo(id)}, caja);
-    }
+    std::size_t distintos = 0;
+    for (int forma = 0; forma < kFormas; ++forma)
+        for (int n = 0; n < 100; ++n) {
+            const Pieza pieza = Resto(n, forma, 0);
+            std::size_t i = 0;
+            while (i < distintos && t.restos[i].letras != pieza.letras) ++i;
+            if (i == distintos) {
+                if (distintos == kRestosDistintos) throw "more distinct rests than slots";
+                t.restos[distintos++] = pieza;
+            }
+            t.indiceDeResto[static_cast<std::size_t>(forma)][static_cast<std::size_t>(n)] =
+                static_cast<unsigned char>(i);
+        }
+    if (distintos != kRestosDistintos) throw "fewer distinct rests than slots";
+    for (int fem = 0; fem < 2; ++fem)
+        for (int h = 0; h < 10; ++h)
+            for (int cero = 0; cero < 2; ++cero)
+                t.centenas[static_cast<std::size_t>(fem)][static_cast<std::size_t>(h)]
+                          [static_cast<std::size_t>(cero)] = Centena(h, cero == 1, fem == 1, 0);
+    for (int id = 0; id < kNumFijas; ++id)
+        t.fijas[static_cast<std::size_t>(id)] = HacerPieza({Fijo(id)}, 0);
     return t;
 }
 
@@ -198,10 +170,19 @@ constexpr Tablas HacerTablas() {
 // as it starts, rather than carried in its bytes. A call through a function
 // keeps the compiler from writing them out as constant data.
 [[gnu::noinline]] Tablas HacerTablasAlArrancar() { return HacerTablas(); }
+#endif
+
+}  // namespace
+
+namespace palabras_detail {
+#ifdef __EMSCRIPTEN__
 const Tablas kTablas = HacerTablasAlArrancar();
 #else
 constinit const Tablas kTablas = HacerTablas();
 #endif
+}  // namespace palabras_detail
+
+namespace {
 
 // ---- Writing -------------------------------------------------------------------------
 //
@@ -223,110 +204,72 @@ constexpr std::size_t kFormaUna = static_cast<std::size_t>(Genero::femenino);
 constexpr std::size_t kFormaUn = static_cast<std::size_t>(Genero::masculinoApocopado);
 
 // A group 0-999 from its two pieces (0 writes nothing).
-char* GrupoEnPiezas(char* p, unsigned n, std::size_t forma, std::size_t caja) {
+inline char* Grupo(char* p, unsigned n, std::size_t forma) {
     const unsigned resto = n % 100;
-    p = Poner(p, kTablas.centenas[caja][forma == kFormaUna][n / 100][resto == 0]);
-    return Poner(p, kTablas.restos[caja][forma][resto]);
+    p = Poner(p, kTablas.centenas[forma == kFormaUna][n / 100][resto == 0]);
+    return Poner(p, kTablas.Resto(forma, resto));
 }
 
-// ---- Whole groups ----------------------------------------------------------------------
-//
-// The thousand groups of a case and form, each whole in an aligned slot of 48
-// bytes whose last byte holds its length (the longest, " cuatrocientas
-// cincuenta y cuatro", takes 33), so that a group is one fixed-size copy. A
-// table is made on first use and kept for the life of the program: 48 KB, and
-// a program that spells one kind of unit makes one or two of the six. Safe
-// from any number of threads: a thread that loses the race to publish a table
-// drops its own and takes the winner's.
-struct alignas(16) GrupoEntero {
-    std::array<char, 48> letras{};
-    std::size_t Largo() const { return static_cast<unsigned char>(letras.back()); }
-};
-using Grupos = std::array<GrupoEntero, 1000>;
-using TablaPublicada = std::atomic<const Grupos*>;
-
-[[gnu::cold, gnu::noinline]] const Grupos& HacerGrupos(TablaPublicada& tabla, std::size_t caja,
-                                                       std::size_t forma) {
-    auto nueva = std::make_unique<Grupos>();
-    for (unsigned n = 0; n < 1000; ++n) {
-        std::array<char, 2 * sizeof(Pieza) + sizeof(GrupoEntero)> b;
-        const auto largo =
-            static_cast<std::size_t>(GrupoEnPiezas(b.data(), n, forma, caja) - b.data());
-        GrupoEntero& g = (*nueva)[n];
-        std::memcpy(g.letras.data(), b.data(), largo);
-        g.letras.back() = static_cast<char>(largo);
-    }
-    const Grupos* antes = nullptr;
-    if (!tabla.compare_exchange_strong(antes, nueva.get(), std::memory_order_acq_rel,
-                                       std::memory_order_acquire))
-        return *antes;
-    return *nueva.release();
-}
-
-const Grupos& TablaDeGrupos(std::size_t caja, std::size_t forma) {
-    static std::array<std::array<TablaPublicada, kFormas>, kCajas> tablas{};
-    TablaPublicada& tabla = tablas[caja][forma];
-    if (const Grupos* hecha = tabla.load(std::memory_order_acquire)) [[likely]]
-        return *hecha;
-    return HacerGrupos(tabla, caja, forma);
-}
-
-char* Poner(char* p, const GrupoEntero& grupo) {
-    std::memcpy(p, grupo.letras.data(), sizeof grupo.letras);
-    return p + grupo.Largo();
-}
-
-// A group 0-999 (0 writes nothing).
-inline char* Grupo(char* p, unsigned n, std::size_t forma, std::size_t caja) {
-    return Poner(p, TablaDeGrupos(caja, forma)[n]);
-}
-
-// A period 0-999 999: the thousands from `miles`, the last group from `ultimo`.
-inline char* Periodo(char* p, unsigned n, const Grupos& miles, const Grupos& ultimo,
-                     std::size_t caja) {
+// A period 0-999 999: the thousands in the form `miles`, the last group in
+// the form `ultimo`.
+inline char* Periodo(char* p, unsigned n, std::size_t miles, std::size_t ultimo) {
     if (const unsigned k = n / 1000; k != 0) {
-        if (k != 1) p = Poner(p, miles[k]);  // "mil", never "un mil"
-        p = Poner(p, kTablas.fijas[caja][kMil]);
+        if (k != 1) p = Grupo(p, k, miles);  // "mil", never "un mil"
+        p = Poner(p, kTablas.fijas[kMil]);
     }
-    return Poner(p, ultimo[n % 1000]);
+    return Grupo(p, n % 1000, ultimo);
 }
 
 // A count of millions, billions or trillions and its scale word.
-char* Escala(char* p, unsigned cuenta, int singular, std::size_t caja) {
+char* Escala(char* p, unsigned cuenta, int singular) {
     if (cuenta == 0) return p;
-    const Grupos& un = TablaDeGrupos(caja, kFormaUn);
-    p = Periodo(p, cuenta, un, un, caja);
-    return Poner(p,
-                 kTablas.fijas[caja][static_cast<std::size_t>(singular) + (cuenta != 1 ? 1 : 0)]);
+    p = Periodo(p, cuenta, kFormaUn, kFormaUn);
+    return Poner(p, kTablas.fijas[static_cast<std::size_t>(singular) + (cuenta != 1 ? 1 : 0)]);
 }
 
 constexpr std::uint64_t kMillon = 1000000;
 constexpr std::uint64_t kBillon = kMillon * kMillon;
 constexpr std::uint64_t kTrillon = kBillon * kMillon;
 
-// The words of a magnitude, with its leading blank.
-inline char* Numero(char* p, std::uint64_t n, std::size_t forma, std::size_t caja) {
-    if (n == 0) return Poner(p, kTablas.fijas[caja][kCero]);
+// The words of a magnitude, with its leading blank, in small letters.
+inline char* Numero(char* p, std::uint64_t n, std::size_t forma) {
+    if (n == 0) return Poner(p, kTablas.fijas[kCero]);
     if (n >= kMillon) [[unlikely]] {
         if (n >= kBillon) {
-            p = Escala(p, static_cast<unsigned>(n / kTrillon), kPalabraTrillon, caja);
-            p = Escala(p, static_cast<unsigned>(n / kBillon % kMillon), kPalabraBillon, caja);
+            p = Escala(p, static_cast<unsigned>(n / kTrillon), kPalabraTrillon);
+            p = Escala(p, static_cast<unsigned>(n / kBillon % kMillon), kPalabraBillon);
         }
-        p = Escala(p, static_cast<unsigned>(n / kMillon % kMillon), kPalabraMillon, caja);
+        p = Escala(p, static_cast<unsigned>(n / kMillon % kMillon), kPalabraMillon);
         n %= kMillon;
     }
     // Before a feminine noun the thousands agree with it; otherwise "veintiún mil".
-    const Grupos& ultimo = TablaDeGrupos(caja, forma);
-    const Grupos& miles = forma == kFormaUno ? TablaDeGrupos(caja, kFormaUn) : ultimo;
-    return Periodo(p, static_cast<unsigned>(n), miles, ultimo, caja);
+    return Periodo(p, static_cast<unsigned>(n), forma == kFormaUno ? kFormaUn : forma, forma);
 }
 
 std::size_t IndiceDeCaja(Caja caja) { return caja == Caja::mayusculas ? 1 : 0; }
 
-// The text from the blank at `inicio` to `fin`, without that blank, with a
-// capital first letter when asked (every text begins with an ASCII letter).
-std::string_view Terminar(char* inicio, const char* fin, Caja caja) {
+// Sets [p, fin) in capitals where it lies, letter for letter as Recasar does:
+// the ASCII letters, and the Latin-1 letters written C3 A0-BE.
+[[gnu::noinline]] void EnMayusculas(char* p, const char* fin) {
+    for (; p < fin; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 'a' && c <= 'z') {
+            *p = static_cast<char>(c - 32);
+        } else if (c == 0xC3 && p + 1 < fin) {
+            if (const auto d = static_cast<unsigned char>(p[1]); EsMinusculaLatina(d))
+                p[1] = static_cast<char>(d - 0x20);
+            ++p;
+        }
+    }
+}
+
+// The text from the blank at `inicio` to `fin`, without that blank, in the
+// case asked for; the tables' words are in small letters, the caller's words
+// already in the case, and every text begins with an ASCII letter.
+std::string_view Terminar(char* inicio, char* fin, Caja caja) {
     if (caja == Caja::primeraMayuscula && inicio[1] >= 'a' && inicio[1] <= 'z') inicio[1] -= 32;
+    if (caja == Caja::mayusculas) [[unlikely]]
+        EnMayusculas(inicio + 1, fin);
     return {inicio + 1, static_cast<std::size_t>(fin - inicio - 1)};
 }
 
@@ -353,6 +296,11 @@ constexpr PalabrasDeUnidades HacerPalabras(const Unidades& u) {
 }
 constinit const PalabrasDeUnidades kPalabrasEuros = HacerPalabras(kEuros);
 constinit const PalabrasDeUnidades kPalabrasPesetas = HacerPalabras(kPesetas);
+
+// This source's share of the memory the words take (memoria_letras.h).
+static_assert(sizeof(kTablas) + sizeof(kPalabrasEuros) + sizeof(kPalabrasPesetas) <=
+                  memoria_letras::kPalabras,
+              "the words' pieces outgrow their share");
 
 // Writes the unit words of one currency in one case.
 class EscritorDeUnidades {
@@ -388,18 +336,18 @@ auto EscribirImporte(COleCurrency importe, const Unidades& u, Caja caja, Salida 
         char* p = inicio;
         const Reparto r = RepartirConAcarreo(importe.m_cur);
         if (r.unidades == 0 && r.centimos == 0) {
-            p = Poner(p, kTablas.fijas[c][kCero]);
+            p = Poner(p, kTablas.fijas[kCero]);
             return nombres.Unidad(p, false);
         }
-        if (r.negativo) p = Poner(p, kTablas.fijas[c][kMenos]);
+        if (r.negativo) p = Poner(p, kTablas.fijas[kMenos]);
         if (r.unidades > 0) {
-            p = Numero(p, r.unidades, EsFemenino(u.unidad.genero) ? kFormaUna : kFormaUn, c);
-            if (r.unidades % kMillon == 0) p = Poner(p, kTablas.fijas[c][kDe]);
+            p = Numero(p, r.unidades, EsFemenino(u.unidad.genero) ? kFormaUna : kFormaUn);
+            if (r.unidades % kMillon == 0) p = Poner(p, kTablas.fijas[kDe]);
             p = nombres.Unidad(p, r.unidades == 1);
             if (r.centimos == 0) return p;
-            p = Poner(p, kTablas.fijas[c][kCon]);
+            p = Poner(p, kTablas.fijas[kCon]);
         }
-        p = Grupo(p, r.centimos, EsFemenino(u.centesima.genero) ? kFormaUna : kFormaUn, c);
+        p = Grupo(p, r.centimos, EsFemenino(u.centesima.genero) ? kFormaUna : kFormaUn);
         return nombres.Centesima(p, r.centimos == 1);
     };
     constexpr std::size_t kLocal = 2 * kLargoNumero + 128;
@@ -419,10 +367,9 @@ namespace {
 template <typename Salida>
 auto EscribirNumero(long long numero, Genero genero, Caja caja, Salida salida) {
     std::array<char, kLargoNumero + kHolgura> b;
-    const std::size_t c = IndiceDeCaja(caja);
     char* p = b.data();
-    if (numero < 0) p = Poner(p, kTablas.fijas[c][kMenos]);
-    p = Numero(p, Magnitud(numero), static_cast<std::size_t>(genero) % kFormas, c);
+    if (numero < 0) p = Poner(p, kTablas.fijas[kMenos]);
+    p = Numero(p, Magnitud(numero), static_cast<std::size_t>(genero) % kFormas);
     return salida(Terminar(b.data(), p, caja));
 }
 
@@ -451,12 +398,11 @@ std::string FechaEnPalabras(COleDateTime fecha, Caja caja) {
     const int dia = fecha.GetDay(), mes = fecha.GetMonth(), anio = fecha.GetYear();
     if (dia < 1 || dia > 31 || mes < 1 || mes > 12 || anio < 0) return {};
     std::array<char, 2 * kLargoNumero + kHolgura> b;
-    const std::size_t c = IndiceDeCaja(caja);
-    char* p = Grupo(b.data(), static_cast<unsigned>(dia), kFormaUno, c);
-    p = Poner(p, kTablas.fijas[c][kDe]);
-    p = Poner(p, kTablas.fijas[c][static_cast<std::size_t>(kPrimerMes + mes - 1)]);
-    p = Poner(p, kTablas.fijas[c][kDe]);
-    p = Numero(p, static_cast<std::uint64_t>(anio), kFormaUno, c);
+    char* p = Grupo(b.data(), static_cast<unsigned>(dia), kFormaUno);
+    p = Poner(p, kTablas.fijas[kDe]);
+    p = Poner(p, kTablas.fijas[static_cast<std::size_t>(kPrimerMes + mes - 1)]);
+    p = Poner(p, kTablas.fijas[kDe]);
+    p = Numero(p, static_cast<std::uint64_t>(anio), kFormaUno);
     return std::string(Terminar(b.data(), p, caja));
 }
 

@@ -282,6 +282,8 @@ TEST(LeerImporteEnPalabras, ReadsVariantsAndTheOlderTexts) {
         {"VEINTIUN EUROS CON UN CENTIMO", 210100},
         {"Veintiuno euros y un céntimos", 210100},
         {"un mil euros", 10000000},
+        {"doscientas un euros", 2010000},
+        {"doscientos veintiuna mil euros", 2210000000},
         {"veintiuna mil euros", 210000000},
         {"un millón de euros", 10000000000},
         {"un milllón Euros", 10000000000},
@@ -374,6 +376,12 @@ TEST(LeerEnPalabras, RefusesWithThePositionOfTheWord) {
          "euros",
          true, E::desconocida, 7},
         {"diez\xC3", false, E::desconocida, 0},
+        // Words that share their first 8 bytes and length with a word of the
+        // vocabulary, in a group and standing alone.
+        {"veinticuatrx euros", true, E::desconocida, 0},
+        {"doscientos veinticuatrx mil", false, E::desconocida, 11},
+        {"dos euros con cinco céntimox", true, E::desconocida, 20},
+        {"un trillonex", false, E::desconocida, 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -391,6 +399,52 @@ TEST(LeerNumeroEnPalabras, ReadsTheEndsOf64Bits) {
     EXPECT_EQ(LeerNumeroEnPalabras(NumeroEnPalabras(kMax64)).valor, kMax64);
     EXPECT_EQ(LeerNumeroEnPalabras("dieciocho trillones").valor, 0);  // past 2^63
     EXPECT_EQ(LeerNumeroEnPalabras("dieciocho trillones").error, ErrorDePalabras::fueraDeRango);
+}
+
+// Texts made of the writer's own groups and words, well and badly placed,
+// read alike whether their words are split at single spaces (the way the
+// writer splits them) or one of the spaces is a tab, which only the reader
+// that folds word by word takes: the same value, or the same reason at the
+// same place.
+TEST(LeerEnPalabras, ReadsAlikeSplitAtSpacesOrNot) {
+    const char* const propias[] = {
+        "mil",      "millón",  "millones", "billón", "billones",    "trillón",  "trillones",
+        "de",       "con",     "menos",    "cero",   "euro",        "euros",    "céntimo",
+        "céntimos", "pesetas", "y",        "un",     "veintiún",    "veintiun", "doscientas",
+        "ciento",   "millonx", "céntimox", "cienx",  "veinticuatrx"};
+    const Genero generos[] = {Genero::masculino, Genero::femenino, Genero::masculinoApocopado};
+    std::mt19937_64 azar(19);
+    for (int i = 0; i < 200000; ++i) {
+        std::string texto;
+        const int palabras = 1 + static_cast<int>(azar() % 7);
+        for (int k = 0; k < palabras; ++k) {
+            if (!texto.empty()) texto += ' ';
+            if (azar() % 2 == 0) {
+                const long long grupo =
+                    1 + static_cast<long long>(azar() % (azar() % 4 ? 999 : 99));
+                texto += NumeroEnPalabras(grupo, generos[azar() % 3]);
+            } else {
+                texto += propias[azar() % std::size(propias)];
+            }
+        }
+        const std::size_t espacio = texto.rfind(' ');
+        if (espacio == std::string::npos) continue;
+        if (i % 3 == 0 && texto[0] >= 'a' && texto[0] <= 'z') texto[0] -= 'a' - 'A';
+        std::string conTab = texto;
+        conTab[espacio] = '\t';
+        SCOPED_TRACE(texto);
+        const moneda::Unidades& u = i % 2 ? moneda::kEuros : moneda::kPesetas;
+        const auto importe = LeerImporteEnPalabras(texto, u);
+        const auto otro = LeerImporteEnPalabras(conTab, u);
+        ASSERT_EQ(importe.error, otro.error);
+        ASSERT_EQ(importe.posicion, otro.posicion);
+        ASSERT_EQ(importe.valor.m_cur, otro.valor.m_cur);
+        const auto numero = LeerNumeroEnPalabras(texto);
+        const auto otroNumero = LeerNumeroEnPalabras(conTab);
+        ASSERT_EQ(numero.error, otroNumero.error);
+        ASSERT_EQ(numero.posicion, otroNumero.posicion);
+        ASSERT_EQ(numero.valor, otroNumero.valor);
+    }
 }
 
 // Every text the older routines write reads back to the value they were given.

@@ -23,6 +23,7 @@
 
 #include "CurrencyParser.h"
 #include <moneda/moneda.h>
+#include <moneda/palabras.h>
 
 namespace {
 
@@ -272,6 +273,51 @@ std::uint64_t DigestoAsignarTexto() {
     return d.Valor();
 }
 
+// Today's words: every gender and case code, the ready-made currencies and a
+// caller's unit whose words have capitals and accents of their own.
+std::uint64_t DigestoNumeroEnPalabras() {
+    SplitMix64 azar(kArranque + 9);
+    Digesto d;
+    for (int i = 0; i < kMuestras; ++i) {
+        const long long n = Numero(azar, 19, true);
+        const auto genero = static_cast<moneda::Genero>(azar.Bajo(3));
+        const auto caja = static_cast<moneda::Caja>(azar.Bajo(3));
+        d.Anadir(std::string_view(moneda::NumeroEnPalabras(n, genero, caja)));
+    }
+    return d.Valor();
+}
+
+std::uint64_t DigestoImporteEnPalabras() {
+    static constexpr moneda::Unidades kLibras{{"Libra", "Libras", moneda::Genero::femenino},
+                                              {"penique", "peniques", moneda::Genero::masculino}};
+    static constexpr moneda::Unidades kDolares{{"dólar", "dólares", moneda::Genero::masculino},
+                                               {"centavo", "centavos", moneda::Genero::masculino}};
+    const moneda::Unidades* const unidades[] = {&moneda::kEuros, &moneda::kPesetas, &kLibras,
+                                                &kDolares};
+    SplitMix64 azar(kArranque + 10);
+    Digesto d;
+    for (int i = 0; i < kMuestras; ++i) {
+        const COleCurrency importe = COleCurrency::FromCount(Cuenta(azar));
+        const moneda::Unidades& u = *unidades[azar.Bajo(std::size(unidades))];
+        const auto caja = static_cast<moneda::Caja>(azar.Bajo(3));
+        d.Anadir(std::string_view(moneda::ImporteEnPalabras(importe, u, caja)));
+    }
+    return d.Valor();
+}
+
+std::uint64_t DigestoFechaEnPalabras() {
+    SplitMix64 azar(kArranque + 11);
+    Digesto d;
+    for (int i = 0; i < kMuestras / 10; ++i) {
+        const COleDateTime fecha(static_cast<int>(azar.Bajo(10000)),
+                                 1 + static_cast<int>(azar.Bajo(12)),
+                                 1 + static_cast<int>(azar.Bajo(31)));
+        d.Anadir(std::string_view(
+            moneda::FechaEnPalabras(fecha, static_cast<moneda::Caja>(azar.Bajo(3)))));
+    }
+    return d.Valor();
+}
+
 constexpr Caso kCasos[] = {
     {"NumeroALetras", 0x391B709167A1E9EDULL, DigestoNumeroALetras},
     {"ImporteEnLetras", 0xC96A4D72D72C12E9ULL, DigestoImporteEnLetras},
@@ -281,6 +327,9 @@ constexpr Caso kCasos[] = {
     {"EurosAPesetasTexto and PesetasAEurosTexto", 0x0BB8E20BC4744BE3ULL, DigestoPesetasYEuros},
     {"ParseAmount", 0x84FBE0578699A270ULL, DigestoLectorDeImportes},
     {"CImporte::AsignarTexto", 0x1CA35E6F51A60D9FULL, DigestoAsignarTexto},
+    {"NumeroEnPalabras", 0xA082AA13BA765954ULL, DigestoNumeroEnPalabras},
+    {"ImporteEnPalabras", 0x273D679DC533AFECULL, DigestoImporteEnPalabras},
+    {"FechaEnPalabras", 0x2FFB9AC9CC0E2DABULL, DigestoFechaEnPalabras},
 };
 
 TEST(Salidas, EveryOutputAsPinned) {

@@ -3,8 +3,9 @@
 // texts, each after a tab; each answer line is
 // "state<TAB>value<TAB>text index<TAB>byte offset<TAB>character<TAB>text".
 //
-// With "--medir REPS", the lines are one batch of a single operation (taken
-// from the first line), run REPS times; it prints the least time per row in
+// With "--medir PASSES", the lines are one batch of a single operation (taken
+// from the first line), written into the input area once and run again and
+// again for PASSES passes of 5 ms each; it prints the least time per row in
 // nanoseconds, for the benchmark that sets the module beside native code.
 #include <algorithm>
 #include <chrono>
@@ -29,7 +30,7 @@ std::vector<std::string_view> Campos(std::string_view resto) {
     }
 }
 
-int Medir(int repeticiones) {
+int Medir(int pasadas) {
     std::vector<std::string> lineas;
     for (std::string linea; std::getline(std::cin, linea);) lineas.push_back(std::move(linea));
     if (lineas.empty()) return 2;
@@ -47,18 +48,27 @@ int Medir(int repeticiones) {
             largos.push_back(static_cast<std::int32_t>(campos[i].size()));
         }
     }
+    moneda_preparar(static_cast<std::uint32_t>(entrada.size()),
+                    static_cast<std::uint32_t>(largos.size()));
+    const AreasNucleo* areas = moneda_areas();
+    entrada.copy(areas->entrada, entrada.size());
+    std::copy(largos.begin(), largos.end(), areas->largos);
+    // Timed as the benchmark times the module: the batch alone, its inputs
+    // already in place, run again until a pass has taken 5 ms; the least
+    // time per batch over the passes.
+    using Reloj = std::chrono::steady_clock;
+    const auto filas = static_cast<std::int32_t>(lineas.size());
     double mejor = 1e300;
-    for (int r = 0; r < repeticiones; ++r) {
-        const auto inicio = std::chrono::steady_clock::now();
-        moneda_preparar(static_cast<std::uint32_t>(entrada.size()),
-                        static_cast<std::uint32_t>(largos.size()));
-        const AreasNucleo* areas = moneda_areas();
-        entrada.copy(areas->entrada, entrada.size());
-        std::copy(largos.begin(), largos.end(), areas->largos);
-        moneda_ejecutar(operacion, static_cast<std::int32_t>(lineas.size()), a, b);
-        const std::chrono::duration<double, std::nano> tiempo =
-            std::chrono::steady_clock::now() - inicio;
-        mejor = std::min(mejor, tiempo.count());
+    for (int pasada = 0; pasada < pasadas; ++pasada) {
+        const auto inicio = Reloj::now();
+        std::chrono::duration<double, std::nano> tiempo{};
+        long vueltas = 0;
+        do {
+            moneda_ejecutar(operacion, filas, a, b);
+            ++vueltas;
+            tiempo = Reloj::now() - inicio;
+        } while (tiempo < std::chrono::milliseconds(5));
+        mejor = std::min(mejor, tiempo.count() / static_cast<double>(vueltas));
     }
     std::printf("%.2f\n", mejor / static_cast<double>(lineas.size()));
     return 0;

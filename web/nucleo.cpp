@@ -1,5 +1,7 @@
 #include "nucleo.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +30,9 @@ struct Almacen {
     std::vector<std::int32_t> largos;
     std::string salida;
     std::vector<std::int32_t> largosSalida, estados, valores, detalles;
+    // Every output length and detail is 0: a batch of checks that writes
+    // neither then sizes them without filling them again.
+    bool sinTextos = true;
     AreasNucleo areas{};
 
     void Publicar() {
@@ -151,10 +156,46 @@ bool EsComprobacion(std::int32_t operacion) {
            operacion == opValidarIBAN || operacion == opValidarNSS;
 }
 
+// The bytes of a text the checks can read as it stands: ASCII other than the
+// separators "-/_,. " that they take out (the contract of ValidarNIFCompacto
+// and its kin in <moneda/moneda.h>).
+constexpr std::array<bool, 256> kBytesCompactos = [] {
+    std::array<bool, 256> compactos{};
+    for (std::size_t c = 0; c < 0x80; ++c) compactos[c] = true;
+    for (const char c : std::string_view("-/_,. "))
+        compactos[static_cast<unsigned char>(c)] = false;
+    return compactos;
+}();
+
+// True when the text is ASCII with no separator: the form the usual input
+// already has. Every byte is looked at, with no early exit: a short code is
+// gone through with no branch but the loop's own.
+bool EsCompacto(std::string_view texto) {
+    bool compacto = true;
+    for (const char c : texto) compacto &= kBytesCompactos[static_cast<unsigned char>(c)];
+    return compacto;
+}
+
 // A check's answer for a UTF-8 text, -1 when the operation is no check. A
-// character outside the code page is in no identifier: not valid. ASCII, the
-// usual text, is checked as it is, with no conversion.
+// character outside the code page is in no identifier: not valid. A text
+// already compact, the usual one, goes straight to the rule, which answers it
+// as it answers the same text with separators taken out; any other is
+// converted and cleaned by the library's UTF-8 face.
 std::int32_t Comprobacion(std::int32_t operacion, std::string_view texto) {
+    if (EsCompacto(texto)) {
+        switch (operacion) {
+            case opValidarNIF:
+                return ValidarNIFCompacto(texto);
+            case opValidarNIE:
+                return ValidarNIECompacto(texto);
+            case opValidarCIF:
+                return ValidarCIFCompacto(texto);
+            case opValidarIBAN:
+                return ValidarIBANCompacto(texto);
+            default:
+                break;
+        }
+    }
     switch (operacion) {
         case opValidarNIF:
             return moneda::utf8::ValidarNIF(texto);
@@ -447,6 +488,44 @@ void Responder(std::int32_t operacion, Fila& fila, std::int32_t a, std::int32_t 
     }
 }
 
+// Checks asked for their values alone (parameter b not 0): each row answered
+// as moneda_ejecutar's loop answers it, its state and value written and its
+// text empty, with the areas held in locals.
+std::int32_t Comprobar(Almacen& d, std::int32_t operacion, std::size_t n) {
+    if (!d.sinTextos) {
+        d.largosSalida.assign(n, 0);
+        d.detalles.assign(3 * n, 0);
+        d.sinTextos = true;
+    } else {
+        d.largosSalida.resize(n);
+        d.detalles.resize(3 * n);
+    }
+    d.estados.resize(n);
+    d.valores.resize(n);
+    const char* const entrada = d.entrada.data();
+    const std::size_t capacidad = d.entrada.size();
+    const std::int32_t* const largos = d.largos.data();
+    const std::size_t conLargo = std::min(n, d.largos.size());
+    std::int32_t* const estados = d.estados.data();
+    std::int32_t* const valores = d.valores.data();
+    std::int32_t correctas = 0;
+    std::size_t desde = 0;
+    for (std::size_t fila = 0; fila < n; ++fila) {
+        const std::int32_t largo = fila < conLargo ? largos[fila] : -1;
+        if (largo < 0 || static_cast<std::size_t>(largo) > capacidad - desde) {
+            estados[fila] = estadoOperacion;
+            valores[fila] = 0;
+            continue;
+        }
+        estados[fila] = estadoCorrecto;
+        valores[fila] = Comprobacion(operacion, {entrada + desde, static_cast<std::size_t>(largo)});
+        desde += static_cast<std::size_t>(largo);
+        ++correctas;
+    }
+    d.Publicar();
+    return correctas;
+}
+
 }  // namespace
 
 extern "C" {
@@ -492,29 +571,14 @@ std::int32_t moneda_ejecutar(std::int32_t operacion, std::int32_t filas, std::in
     const std::int32_t aridad = moneda_aridad(operacion);
     const std::size_t n = filas > 0 ? static_cast<std::size_t>(filas) : 0;
     d.salida.clear();
+    if (b != 0 && EsComprobacion(operacion)) return Comprobar(d, operacion, n);
     d.largosSalida.assign(n, 0);
     d.estados.assign(n, 0);
     d.valores.assign(n, 0);
     d.detalles.assign(3 * n, 0);
+    d.sinTextos = false;
     std::int32_t correctas = 0;
     std::size_t desde = 0;
-    if (b != 0 && EsComprobacion(operacion)) {
-        // Checks asked for their values alone go the short way, each row
-        // answered as the loop below answers it.
-        for (std::size_t fila = 0; fila < n; ++fila) {
-            const std::int32_t largo = fila < d.largos.size() ? d.largos[fila] : -1;
-            if (largo < 0 || desde + static_cast<std::size_t>(largo) > d.entrada.size()) {
-                d.estados[fila] = estadoOperacion;
-                continue;
-            }
-            d.valores[fila] = Comprobacion(
-                operacion, {d.entrada.data() + desde, static_cast<std::size_t>(largo)});
-            desde += static_cast<std::size_t>(largo);
-            ++correctas;
-        }
-        d.Publicar();
-        return correctas;
-    }
     std::string_view textos[4];
     for (std::size_t fila = 0; fila < n; ++fila) {
         Fila respuesta(textos, d.salida);

@@ -165,15 +165,10 @@ function breakdownFields(text, names, cents) {
 }
 
 /**
- * The package's functions on a module made by the emscripten loader
- * (crearModulo), already instantiated.
+ * The package's functions on a module made by its loader (crearModulo,
+ * dist/moneda-core.mjs), already instantiated.
  */
 export function bindModule(modulo) {
-    // The loader's wrappers replace themselves by the raw exports on first use.
-    modulo._moneda_preparar(0, 0);
-    modulo._moneda_ejecutar(0, 0, 0, 0);
-    modulo._moneda_areas();
-    modulo._moneda_comprobar(0, 0);
     const ejecutar = modulo._moneda_ejecutar;
     const comprobar = modulo._moneda_comprobar;
     const preparar = modulo._moneda_preparar;
@@ -376,25 +371,67 @@ export function bindModule(modulo) {
         return comprobar(op, put(text, 0)) === 1;
     }
 
-    // Checks of many texts, one crossing: the values alone, no texts.
+    // Writes the items one after another into the input area with their
+    // lengths when every one is a string of ASCII units (one byte each), in
+    // one pass, four bytes at a time through a DataView, the area grown as it
+    // fills; false at the first item that is not, the area then to be written
+    // again.
+    function putAscii(items) {
+        const n = items.length;
+        room(0, n);
+        let bytes = new DataView(u8.buffer);
+        let used = 0;
+        for (let i = 0; i < n; ++i) {
+            const text = items[i];
+            if (typeof text !== 'string') return false;
+            const length = text.length;
+            if (used + length > capEntrada) {
+                room(used + length, n);
+                bytes = new DataView(u8.buffer);
+            }
+            const at = entrada + used;
+            let high = 0;
+            let k = 0;
+            for (; k + 4 <= length; k += 4) {
+                const a = text.charCodeAt(k);
+                const b = text.charCodeAt(k + 1);
+                const c = text.charCodeAt(k + 2);
+                const d = text.charCodeAt(k + 3);
+                high |= a | b | c | d;
+                bytes.setInt32(at + k, a | (b << 8) | (c << 16) | (d << 24), true);
+            }
+            for (; k < length; ++k) {
+                const c = text.charCodeAt(k);
+                high |= c;
+                bytes.setUint8(at + k, c);
+            }
+            if (high >= 0x80) return false;
+            i32[largos + i] = length;
+            used += length;
+        }
+        return true;
+    }
+
+    // Checks of many texts, one crossing: the values alone, no texts. Any
+    // item that is no string is checked as its String().
     function checkMany(op, items) {
         if (!Array.isArray(items)) throw new TypeError('se espera un Array');
         const n = items.length;
-        let units = 0;
-        for (let i = 0; i < n; ++i) {
-            const text = items[i];
-            if (typeof text !== 'string') {
-                units = -1;
-                break;
-            }
-            units += text.length;
+        if (!putAscii(items)) {
+            let texts = items;
+            for (let i = 0; i < n; ++i)
+                if (typeof items[i] !== 'string') {
+                    texts = Array.from(items, String);
+                    break;
+                }
+            putAll(texts);
         }
-        putAll(units < 0 ? Array.from(items, String) : items, units);
         ejecutar(op, n, 0, 1);
         views();
         const valores = u32[areasPtr + 7] >>> 2;
+        const values = i32;
         const out = new Array(n);
-        for (let i = 0; i < n; ++i) out[i] = i32[valores + i] === 1;
+        for (let i = 0; i < n; ++i) out[i] = values[valores + i] === 1;
         return out;
     }
 

@@ -190,6 +190,23 @@ test('a batch answers each item as a single call does, failed items in place', (
         assert.deepEqual(inputs.map((t) => moneda[fn](t)), expected, fn);
         assert.deepEqual(moneda[`${fn}Many`](inputs), expected, `${fn}Many`);
     }
+    // A code written with the library's separators "-/_,. " reads as the same
+    // code without them, single or in a batch; any other character, or a
+    // unit above ASCII anywhere in the text (as a unit whose low byte is the
+    // right digit or letter: U+0135, U+015A), makes it invalid.
+    const cleaned = [
+        ['isValidNif', '12.345.678-Z', true], ['isValidNif', ' 1234-5678 z', true], ['isValidNif', '12345678/_Z', true],
+        ['isValidNif', '1234\u00A05678Z', false], ['isValidNif', '1234\u0135678Z', false],
+        ['isValidNif', '12345678\u015A', false], ['isValidNif', '12345678Z\u0301', false],
+        ['isValidNie', 'X-1234567-L', true], ['isValidNie', 'X1234567L\t', false],
+        ['isValidCif', 'A-5881850.1', true], ['isValidCif', 'A58818501 ', true], ['isValidCif', 'A588185_01', true],
+        ['isValidIban', 'ES91-2100-0418-4502-0005-1332', true], ['isValidIban', 'ES91\u20002100041845020005133', false],
+    ];
+    for (const [fn, text, valid] of cleaned) {
+        assert.equal(moneda[fn](text), valid, `${fn} ${JSON.stringify(text)}`);
+        assert.deepEqual(moneda[`${fn}Many`](['12345678Z', text, 'A58818501']).slice(1, 2), [valid],
+            `${fn}Many ${JSON.stringify(text)}`);
+    }
     // Items that are not strings are read as String() reads them, holes included.
     const odd = [12345678, null, undefined, , 'X1234567L', { toString: () => '12345678Z' }, 0, 1, 2, 3];
     assert.deepEqual(moneda.isValidNifMany(odd), Array.from(odd, (t) => moneda.isValidNif(String(t))));
@@ -209,6 +226,14 @@ test('a batch answers each item as a single call does, failed items in place', (
     assert.deepEqual(rows.map((r) => r.base), ['100,00', '1.175,78']);
     const big = Array.from({ length: 20000 }, (_, i) => `${String(i).padStart(8, '0')}${'TRWAGMYFPDXBNJZSQVHLCKE'[i % 23]}`);
     assert.deepEqual(moneda.isValidNifMany(big), big.map(() => true));
+    // Checks asked for their values alone write no text, also right after a
+    // batch that wrote some.
+    moneda.checkCifMany(['A58818501', 'B00000000']);
+    assert.deepEqual(moneda.rawCall(23, ['A58818501'], 0, 1), { state: 0, value: 1, details: [0, 0, 0], text: '' });
+    // A text longer than the module's input area so far, amid short ones:
+    // the area grows in the middle of the batch, keeping what was written.
+    const grown = ['12345678Z', 'X1234567L', '9'.repeat(1 << 23), '12345678Z', '00000000T'];
+    assert.deepEqual(moneda.isValidNifMany(grown), [true, true, false, true, true]);
 });
 
 test('errors carry the reason and the position the UTF-8 face reports', () => {

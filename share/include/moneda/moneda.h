@@ -170,10 +170,13 @@ public:
 // string write them in place instead of aside.
 inline constexpr std::size_t kHolguraEnLetras = 512;
 
-// The memory the words of numbers and amounts take, in all cases and genders:
-// constant tables made at compile time, shared by every thread. Nothing is
-// made or allocated when a text is spelled.
-inline constexpr std::size_t kMemoriaDeLetras = 42 * 1024;
+// The memory the words of numbers, amounts and dates take, in all cases and
+// genders, for the routines here and for those of <moneda/palabras.h>, its
+// reader of words included: constant tables made at compile time, and the
+// reader's names of the two ready-made currencies, made once on first use;
+// shared by every thread, whatever the mix of cases and genders. Nothing else
+// is made or allocated when a text is spelled.
+inline constexpr std::size_t kMemoriaDeLetras = 61 * 1024;
 
 // Gender: 0 masculine before a noun, 1 feminine, 2 masculine standing alone.
 // Case: 0 capitals, 1 small letters, any other as built. Every word begins
