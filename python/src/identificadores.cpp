@@ -55,14 +55,24 @@ char MayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c 
 class Separadores {
 public:
     constexpr explicit Separadores(std::string_view separadores) : m_texto(separadores) {
-        for (char c : separadores) m_es[static_cast<unsigned char>(c)] = true;
+        for (char c : separadores)
+            m_es[static_cast<unsigned char>(c)] = m_cambia[static_cast<unsigned char>(c)] = true;
+        for (char c = 'a'; c <= 'z'; ++c) m_cambia[static_cast<unsigned char>(c)] = true;
     }
     constexpr bool Es(char c) const { return m_es[static_cast<unsigned char>(c)]; }
     constexpr std::string_view Texto() const { return m_texto; }
+    // Whether the compact form would differ inside `texto`: a separator or a
+    // small letter in it.
+    bool AlgunoCambia(std::string_view texto) const {
+        bool cambia = false;
+        for (char c : texto) cambia |= m_cambia[static_cast<unsigned char>(c)];
+        return cambia;
+    }
 
 private:
     std::string_view m_texto;
     std::array<bool, 256> m_es{};
+    std::array<bool, 256> m_cambia{};  // the separators and the small letters
 };
 
 // The compact form of an ASCII text (separators removed, ASCII capitals,
@@ -70,6 +80,10 @@ private:
 // into buffer, which only grows, and viewed there.
 std::string_view Compactar(std::string_view texto, const Separadores& quitar, bool sinES,
                            std::string& buffer) {
+    // The usual code is compact already, and is viewed where it is.
+    if (!texto.empty() && !EsBlancoPython(texto.front()) && !EsBlancoPython(texto.back()) &&
+        !(sinES && texto.starts_with("ES")) && !quitar.AlgunoCambia(texto))
+        return texto;
     if (buffer.size() < texto.size()) buffer.resize(texto.size());
     char* const c = buffer.data();
     std::size_t fin = 0;
@@ -296,10 +310,10 @@ void Recorrer(const lotes::Textos& textos, const Identificador& id, Hacer hacer)
             case lotes::Textos::Clase::kNinguno:
                 hacer(i, Motivo::kFormato, std::string_view());
                 break;
-            case lotes::Textos::Clase::kAscii: {
+            case lotes::Textos::Clase::kAscii: {  // no character to stand for: checked as it is
                 const std::string_view c =
                     Compactar(textos.bytes(i), id.separadores, id.sinES, buffer);
-                hacer(i, Comprobar(c, id), c);
+                hacer(i, id.comprobar(c), c);
                 break;
             }
             case lotes::Textos::Clase::kOtro:
