@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "llamadas.h"
 #include "lotes.h"
 #include "registro.h"
 #include <moneda/Codepage1252.h>
@@ -451,18 +452,7 @@ PyObject* Llamar(PyObject* capsula, PyObject* const* args, Py_ssize_t nargs, PyO
     PyObject* numero = Numero(args, nargs, kwnames);
     if (!numero) return nullptr;
     const auto* id = static_cast<const Identificador*>(PyCapsule_GetPointer(capsula, nullptr));
-    try {
-        return rutina(numero, *id).release().ptr();
-    } catch (py::error_already_set& e) {
-        e.restore();
-    } catch (const py::builtin_exception& e) {
-        e.set_error();
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
-    } catch (const std::exception& e) {
-        PyErr_SetString(PyExc_RuntimeError, e.what());
-    }
-    return nullptr;
+    return Protegido([&] { return rutina(numero, *id); });
 }
 
 template <Rutina rutina>

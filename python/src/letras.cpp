@@ -7,11 +7,11 @@
 #include <pybind11/pybind11.h>
 
 #include <array>
-#include <new>
 #include <string>
 #include <string_view>
 
 #include "importes.h"
+#include "llamadas.h"
 #include "lotes.h"
 #include "palabras.h"
 #include "registro.h"
@@ -197,23 +197,6 @@ bool Legado(PyObject* valor) {
     const int verdad = numero->nb_bool(valor);
     if (verdad < 0) throw py::error_already_set();
     return verdad != 0;
-}
-
-// Runs a call, turning what it throws into the Python exception it stands for.
-template <typename Llamada>
-PyObject* Protegido(Llamada llamada) {
-    try {
-        return llamada().release().ptr();
-    } catch (py::error_already_set& e) {
-        e.restore();
-    } catch (const py::builtin_exception& e) {
-        e.set_error();
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
-    } catch (const std::exception& e) {
-        PyErr_SetString(PyExc_RuntimeError, e.what());
-    }
-    return nullptr;
 }
 
 constexpr Parametros kNumero{"numero_en_letras", {"numero", "genero", "caja", "legado"}, 3};
