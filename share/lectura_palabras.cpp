@@ -516,6 +516,21 @@ std::uint32_t Espacios16(std::string_view t, std::size_t i) {
     return bits;
 }
 
+// The bytes of a word of each length (at most kMaxClave) in its first 8-byte
+// load, and those past the eighth in its second, for the fast reader and the
+// group reader alike (two arrays: each a load scaled by 8).
+constexpr std::array<std::uint64_t, kMaxClave + 1> kMascarasBajas = [] {
+    std::array<std::uint64_t, kMaxClave + 1> m{};
+    for (std::size_t n = 0; n <= kMaxClave; ++n)
+        m[n] = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+    return m;
+}();
+constexpr std::array<std::uint64_t, kMaxClave + 1> kMascarasAltas = [] {
+    std::array<std::uint64_t, kMaxClave + 1> m{};
+    for (std::size_t n = 9; n <= kMaxClave; ++n) m[n] = (std::uint64_t{1} << (8 * (n - 8))) - 1;
+    return m;
+}();
+
 // A word as the fast reader gives it to the grammar, which asks it for its
 // meaning alone: its position is not kept, since the fast reader tells no
 // reasons.
@@ -585,8 +600,8 @@ public:
                 }
                 baja += mayuscula;
                 mayuscula = 0;
-                const Mascara& m = kMascaras[palabra];
-                const Clave clave{baja & m.baja, (alta & m.alta) | Largo(palabra)};
+                const Clave clave{baja & kMascarasBajas[palabra],
+                                  (alta & kMascarasAltas[palabra]) | Largo(palabra)};
                 Significado& f = m_fichas[n++].significado;
                 f = Buscar(clave);
                 f.nombres = nombres.porNumero[f.nombres];
@@ -609,23 +624,6 @@ public:
         m_k += m_k < m_n ? 1 : 0;
         m_actual = m_fichas[m_k];
     }
-
-private:
-    // The bytes of a word of each length in its two loads.
-    struct Mascara {
-        std::uint64_t baja, alta;
-    };
-    static constexpr std::array<Mascara, kMaxClave + 1> kMascaras = [] {
-        std::array<Mascara, kMaxClave + 1> m{};
-        for (std::size_t n = 0; n <= kMaxClave; ++n) {
-            m[n].baja = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
-            m[n].alta = n <= 8 ? 0 : (std::uint64_t{1} << (8 * (n - 8))) - 1;
-        }
-        return m;
-    }();
-
-public:
-    static constexpr std::size_t kMemoria = sizeof(kMascaras);  // its constant tables
 
 private:
     std::array<Ficha, kMaxRapido / 2 + 2> m_fichas;  // the words, then the end
@@ -759,21 +757,6 @@ constexpr std::array<std::uint32_t, kRanurasCortas> kCortas = [] {
                static_cast<std::uint32_t>(i) << 24;
     }
     return c;
-}();
-
-// The bytes of a word of each length (at most kMaxClave) in its first load.
-constexpr std::array<std::uint64_t, kMaxClave + 1> kMascarasCortas = [] {
-    std::array<std::uint64_t, kMaxClave + 1> m{};
-    for (std::size_t n = 0; n <= kMaxClave; ++n)
-        m[n] = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
-    return m;
-}();
-
-// The bytes past the eighth of a word of each length in its second load.
-constexpr std::array<std::uint64_t, kMaxClave + 1> kMascarasAltas = [] {
-    std::array<std::uint64_t, kMaxClave + 1> m{};
-    for (std::size_t n = 9; n <= kMaxClave; ++n) m[n] = (std::uint64_t{1} << (8 * (n - 8))) - 1;
-    return m;
 }();
 
 // Copies the text (at most kMaxRapido bytes) to t, 16-byte aligned, with 64
@@ -1256,7 +1239,7 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
             // A word longer than any known, or none, is given some entry: a
             // group with it fails its check, a word of its own its key (none
             // has the key of the empty word, whose slot is kept empty).
-            const std::uint64_t w = Cargar8(t + inicio) & kMascarasCortas[l & kMaxClave];
+            const std::uint64_t w = Cargar8(t + inicio) & kMascarasBajas[l & kMaxClave];
             const std::uint32_t e = kCortas[RanuraCorta(w, l, kMultiplicadorCorto)];
             inicios[n] = static_cast<std::uint32_t>(inicio);
             fines[n] = static_cast<std::uint32_t>(fin);
@@ -1280,7 +1263,7 @@ bool LeerPorGrupos(std::string_view texto, const NombresTalCual& nombres, const 
         const std::size_t l = hasta - desde;
         if (l > kMaxClave) return false;
         const Clave& clave = kVozDe[indice].clave;
-        const std::uint64_t w = Cargar8(t + desde) & kMascarasCortas[l & kMaxClave];
+        const std::uint64_t w = Cargar8(t + desde) & kMascarasBajas[l & kMaxClave];
         const std::uint64_t alta = Cargar8(t + desde + 8) & kMascarasAltas[l & kMaxClave];
         if (clave.baja != w || clave.alta != (alta | Largo(l))) return false;
         Significado f = kSentidos[indice];
@@ -1408,9 +1391,8 @@ struct Nombres {
 // This source's share of the memory the words take (memoria_letras.h): its
 // tables, and the names of the two ready-made currencies, made on first use.
 static_assert(sizeof(kPlegado) + sizeof(kVozDe) + sizeof(kIndice) + sizeof(kSentidos) +
-                      sizeof(kCortas) + sizeof(kMascarasCortas) + sizeof(kMascarasAltas) +
-                      sizeof(kPotencia10) + sizeof(kPasos) + LectorRapido::kMemoria +
-                      2 * sizeof(Nombres) <=
+                      sizeof(kCortas) + sizeof(kMascarasBajas) + sizeof(kMascarasAltas) +
+                      sizeof(kPotencia10) + sizeof(kPasos) + 2 * sizeof(Nombres) <=
                   memoria_letras::kLectura,
               "the reader's tables outgrow their share");
 
