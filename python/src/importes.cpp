@@ -169,45 +169,6 @@ Fallo DeCoeficiente(bool negativo, Natural coeficiente, long long exponente,
     return DeCuenta(negativo ? -cuenta : cuenta, importe);
 }
 
-// The amount of a Decimal's text whose coefficient has at most 19 digits,
-// as nearly every amount's has, in one pass over its bytes and 64-bit
-// arithmetic; false for any other text, which DeCifras reads digit by digit.
-bool DeTextoCorto(std::string_view t, COleCurrency& importe, Fallo& fallo) {
-    const char* p = t.data();
-    const char* const fin = p + t.size();
-    const bool negativo = p != fin && *p == '-';
-    if (negativo) ++p;
-    std::uint64_t cuenta = 0;
-    int cifras = 0, decimales = 0;
-    bool punto = false;
-    for (; p != fin; ++p) {
-        const auto cifra = static_cast<unsigned>(*p - '0');
-        if (cifra < 10) {
-            if (++cifras > 19) return false;
-            cuenta = cuenta * 10 + cifra;
-            decimales += punto;
-        } else if (*p == '.' && !punto) {
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (cifras == 0) return false;
-    long long exponente = 0;
-    if (p != fin) {
-        if ((*p != 'E' && *p != 'e') || fin - p < 3 || (p[1] != '+' && p[1] != '-')) return false;
-        const bool exponenteNegativo = p[1] == '-';
-        for (p += 2; p != fin; ++p) {
-            const auto cifra = static_cast<unsigned>(*p - '0');
-            if (cifra >= 10) return false;
-            if (exponente < kExponenteEnorme) exponente = exponente * 10 + cifra;
-        }
-        if (exponenteNegativo) exponente = -exponente;
-    }
-    fallo = DeCoeficiente(negativo, cuenta, exponente - decimales, importe);
-    return true;
-}
-
 PyObject* claseDecimal = nullptr;  // decimal.Decimal, set by Preparar
 
 // ---- A Decimal read in place ----------------------------------------------------------
@@ -306,8 +267,6 @@ Fallo DeTextoDecimal(py::handle valor, COleCurrency& importe) {
     if (PyUnicode_IS_COMPACT_ASCII(texto)) {
         const std::string_view t(static_cast<const char*>(PyUnicode_DATA(texto)),
                                  static_cast<std::size_t>(PyUnicode_GET_LENGTH(texto)));
-        Fallo fallo;
-        if (DeTextoCorto(t, importe, fallo)) return fallo;
         bool negativo = false;
         std::string_view cifras;
         long long exponente = 0;

@@ -99,16 +99,22 @@ def test_decimals_refused(amount):
     assert moneda.importe_en_letras([amount]) == [None]
 
 
-def test_random_decimals_against_decimal_arithmetic():
+class _PlainDecimal(Decimal):
+    """A subclass: read by Decimal's own text, not in place."""
+
+
+@pytest.mark.parametrize("kind", [Decimal, _PlainDecimal])
+def test_random_decimals_against_decimal_arithmetic(kind):
     """Coefficients of 1 to 25 digits, exponents from -12 to 18, signs,
     zeros: each read exactly when its ten-thousandths are a whole number
-    within 64 bits, refused with ValueError otherwise."""
+    within 64 bits, refused with ValueError otherwise; alike whether the
+    Decimal is read in place or by its text."""
     rng = random.Random(7)
     limit = 2**63
     for _ in range(20_000):
         digits = rng.choice(["0", "1", "9"] * 2 + [str(rng.randrange(10**rng.randint(1, 25)))])
         digits += "0" * rng.choice([0, 0, 0, 1, 3])
-        amount = Decimal(f"{rng.choice('-+')}{digits}E{rng.randint(-12, 18)}")
+        amount = kind(f"{rng.choice('-+')}{digits}E{rng.randint(-12, 18)}")
         count = amount.scaleb(4)
         fits = count == count.to_integral_value() and -limit <= count < limit
         if fits:
