@@ -60,6 +60,25 @@ bool EsAscii(std::string_view texto) {
     return altos == 0;
 }
 
+// The bytes a code may hold to be read by the checks as it stands: ASCII but
+// the separators "-/_,. " that they take out.
+constexpr std::array<bool, 256> kBytesCompactos = [] {
+    std::array<bool, 256> compactos{};
+    for (std::size_t c = 0; c < 0x80; ++c) compactos[c] = true;
+    for (const char c : std::string_view("-/_,. "))
+        compactos[static_cast<unsigned char>(c)] = false;
+    return compactos;
+}();
+
+// True for a code already compact, the usual one: the checks' forms for a
+// compact code answer it as their CString forms do, with no copy. Every byte
+// is looked at, with no early exit.
+bool EsCompacto(std::string_view texto) {
+    bool compacto = true;
+    for (const char c : texto) compacto &= kBytesCompactos[static_cast<unsigned char>(c)];
+    return compacto;
+}
+
 template <typename Rutina, std::size_t N, std::size_t... I>
 auto Aplicar(Rutina& rutina, Lecturas<N>& lecturas, std::index_sequence<I...>) {
     return rutina(std::move(lecturas[I].texto)...);
@@ -136,12 +155,12 @@ int ValidarCCC(std::string_view entidad, std::string_view oficina, std::string_v
     return Comprobar([](CString&& e, CString&& o, CString&& d, CString&& c) { return ::ValidarCCC(e, o, d, c); }, entidad, oficina, control, cuenta);
 }
 Resultado<char> LetraNIFDeTexto(std::string_view t) { return Leer([](CString&& s) { return ::LetraNIFDeTexto(std::move(s)); }, t); }
-int ValidarCIF(std::string_view cif) { return Comprobar([](CString&& s) { return ::ValidarCIF(std::move(s)); }, cif); }
+int ValidarCIF(std::string_view cif) { return EsCompacto(cif) ? ::ValidarCIFCompacto(cif) : Comprobar([](CString&& s) { return ::ValidarCIF(std::move(s)); }, cif); }
 int ValidarSeguridadSocial(std::string_view numero) { return Comprobar([](CString&& s) { return ::ValidarSeguridadSocial(std::move(s)); }, numero); }
-int ValidarNIF(std::string_view nif) { return Comprobar([](CString&& s) { return ::ValidarNIF(std::move(s)); }, nif); }
-int ValidarNIE(std::string_view nie) { return Comprobar([](CString&& s) { return ::ValidarNIE(std::move(s)); }, nie); }
+int ValidarNIF(std::string_view nif) { return EsCompacto(nif) ? ::ValidarNIFCompacto(nif) : Comprobar([](CString&& s) { return ::ValidarNIF(std::move(s)); }, nif); }
+int ValidarNIE(std::string_view nie) { return EsCompacto(nie) ? ::ValidarNIECompacto(nie) : Comprobar([](CString&& s) { return ::ValidarNIE(std::move(s)); }, nie); }
 Resultado<char> LetraNIE(std::string_view nie) { return Leer([](CString&& s) { return ::LetraNIE(std::move(s)); }, nie); }
-int ValidarIBAN(std::string_view iban) { return Comprobar([](CString&& s) { return ::ValidarIBAN(std::move(s)); }, iban); }
+int ValidarIBAN(std::string_view iban) { return EsCompacto(iban) ? ::ValidarIBANCompacto(iban) : Comprobar([](CString&& s) { return ::ValidarIBAN(std::move(s)); }, iban); }
 Resultado<std::string> IBANDesdeCCC(std::string_view entidad, std::string_view oficina, std::string_view control, std::string_view cuenta) {
     return Leer([](CString&& e, CString&& o, CString&& d, CString&& c) { return A8(::IBANDesdeCCC(e, o, d, c)); }, entidad, oficina, control, cuenta);
 }

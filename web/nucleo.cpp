@@ -1,7 +1,6 @@
 #include "nucleo.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -156,46 +155,11 @@ bool EsComprobacion(std::int32_t operacion) {
            operacion == opValidarIBAN || operacion == opValidarNSS;
 }
 
-// The bytes of a text the checks can read as it stands: ASCII other than the
-// separators "-/_,. " that they take out (the contract of ValidarNIFCompacto
-// and its kin in <moneda/moneda.h>).
-constexpr std::array<bool, 256> kBytesCompactos = [] {
-    std::array<bool, 256> compactos{};
-    for (std::size_t c = 0; c < 0x80; ++c) compactos[c] = true;
-    for (const char c : std::string_view("-/_,. "))
-        compactos[static_cast<unsigned char>(c)] = false;
-    return compactos;
-}();
-
-// True when the text is ASCII with no separator: the form the usual input
-// already has. Every byte is looked at, with no early exit: a short code is
-// gone through with no branch but the loop's own.
-bool EsCompacto(std::string_view texto) {
-    bool compacto = true;
-    for (const char c : texto) compacto &= kBytesCompactos[static_cast<unsigned char>(c)];
-    return compacto;
-}
-
 // A check's answer for a UTF-8 text, -1 when the operation is no check. A
-// character outside the code page is in no identifier: not valid. A text
-// already compact, the usual one, goes straight to the rule, which answers it
-// as it answers the same text with separators taken out; any other is
-// converted and cleaned by the library's UTF-8 face.
+// character outside the code page is in no identifier: not valid. The
+// library's UTF-8 face takes a code already compact, the usual one, as it
+// stands.
 std::int32_t Comprobacion(std::int32_t operacion, std::string_view texto) {
-    if (EsCompacto(texto)) {
-        switch (operacion) {
-            case opValidarNIF:
-                return ValidarNIFCompacto(texto);
-            case opValidarNIE:
-                return ValidarNIECompacto(texto);
-            case opValidarCIF:
-                return ValidarCIFCompacto(texto);
-            case opValidarIBAN:
-                return ValidarIBANCompacto(texto);
-            default:
-                break;
-        }
-    }
     switch (operacion) {
         case opValidarNIF:
             return moneda::utf8::ValidarNIF(texto);
