@@ -91,6 +91,22 @@ def loop(check):
     return run
 
 
+def in_blocks(write):
+    """`write` over a list in blocks of 10^4, each block's answers let go."""
+    def run(items):
+        for i in range(0, len(items), 10_000):
+            write(items[i:i + 10_000])
+    return run
+
+
+def fresh_str(write, items):
+    """The floor of a batch's answers: Python alone making as many new str
+    of the same lengths as `write` answers `items` with, none of them let go
+    before the end; per element."""
+    texts = write(items)
+    return per_element(lambda ws: [w[1:] for w in ws], texts)
+
+
 def rss_kib():
     with open("/proc/self/status") as status:
         for line in status:
@@ -196,16 +212,8 @@ def main():
         # Words against num2words.
         ours = per_element(lambda xs: moneda.numero_en_letras(xs), numbers)
         theirs = per_element(loop(lambda n: num2words.num2words(n, lang="es")), numbers[:THEIRS // 10])
-        def in_blocks(xs):
-            for i in range(0, len(xs), 10_000):
-                moneda.numero_en_letras(xs[i:i + 10_000])  # each block's answers let go
-
-        blocks = per_element(in_blocks, numbers)
-        # The floor of a batch's answers: Python making as many new str of
-        # the same lengths, none of them let go before the end.
-        words = moneda.numero_en_letras(numbers)
-        fresh = per_element(lambda ws: [w[1:] for w in ws], words)
-        del words
+        blocks = per_element(in_blocks(moneda.numero_en_letras), numbers)
+        fresh = fresh_str(moneda.numero_en_letras, numbers)
         add("numero_en_letras batch of 10^6, ns/number", ours)
         add("Python alone making 10^6 such str, ns/number", fresh)
         add("numero_en_letras in batches of 10^4, ns/number", blocks)
@@ -216,15 +224,8 @@ def main():
         amounts_single = per_element(loop(moneda.importe_en_letras), amounts[:BATCH // 10])
         amounts_batch = per_element(lambda xs: moneda.importe_en_letras(xs), amounts)
         amounts_theirs = per_element(loop(num2words_amount), amounts[:THEIRS // 10])
-
-        def amounts_in_blocks(xs):
-            for i in range(0, len(xs), 10_000):
-                moneda.importe_en_letras(xs[i:i + 10_000])
-
-        amounts_blocks = per_element(amounts_in_blocks, amounts)
-        texts = moneda.importe_en_letras(amounts)
-        amounts_fresh = per_element(lambda ws: [w[1:] for w in ws], texts)
-        del texts
+        amounts_blocks = per_element(in_blocks(moneda.importe_en_letras), amounts)
+        amounts_fresh = fresh_str(moneda.importe_en_letras, amounts)
         add("importe_en_letras single call, ns/amount", amounts_single)
         add("importe_en_letras batch of 10^6, ns/amount", amounts_batch)
         add("Python alone making 10^6 such str, ns/amount", amounts_fresh)
